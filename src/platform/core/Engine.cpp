@@ -1,0 +1,85 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameError.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : _random(options.seed),
+      _clock(std::make_unique<SystemClock>()),
+      _scene(std::make_unique<Scene>(*this)),
+      _input(std::make_unique<Input>(*this)),
+      _physics(std::make_unique<Physics2D>(*this)),
+      _previous(g_current) {
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Objects go first: their destructors may still ask the engine for its parts.
+    _scene.reset();
+    g_current = _previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw GameError("No engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Tick(float deltaSeconds) {
+    const float dt = std::clamp(deltaSeconds, 0.f, _time.maximumDeltaTime);
+    ++_time.frameCount;
+    _time.unscaledDeltaTime = dt;
+    _time.realtimeSinceStartup += dt;
+    _time.deltaTime = dt * _time.timeScale;
+    _time.time += _time.deltaTime;
+
+    _input->BeginFrame();
+    _scene->RunStarts();
+    FixedSteps();
+    _scene->RunStarts();
+    _scene->RunUpdate();
+    _routines.ResumeFrame();
+    _scene->RunLateUpdate();
+    if (onDraw) onDraw();
+    _scene->RunDestroys();
+    SafeCall([this] { _scenes.ProcessPending(); });
+    OnEndOfFrame.Invoke();
+    _input->EndFrame();
+}
+
+void Engine::FixedSteps() {
+    const float frameDelta = _time.deltaTime;
+    _fixedAccumulator += frameDelta;
+    // A small tolerance so that 50 steps of 0.02 s really make one second.
+    while (_fixedAccumulator + 1e-9 >= _time.fixedDeltaTime) {
+        _fixedAccumulator -= _time.fixedDeltaTime;
+        _time.deltaTime = _time.fixedDeltaTime;
+        _scene->RunFixedUpdate();
+        _physics->Step(_time.fixedDeltaTime);
+        _routines.CountFixedStep();
+        _routines.ResumeFixedStep();
+        _time.fixedTime += _time.fixedDeltaTime;
+    }
+    _time.deltaTime = frameDelta;
+}
+
+void Engine::Run(int frames) {
+    const float dt = 1.f / float(std::max(1, _time.targetFrameRate));
+    for (int i = 0; i < frames && !_quitRequested; ++i) Tick(dt);
+}
+
+void Engine::RunSeconds(double seconds) {
+    const int frames = int(std::ceil(seconds * std::max(1, _time.targetFrameRate) - 1e-9));
+    Run(frames);
+}
+
+void Engine::Shutdown() { _scene->NotifyQuit(); }

@@ -1,0 +1,78 @@
+// The engine: owns the clocks, the random generator, the live objects, the scenes, the
+// routines, input and physics, and runs one frame at a time in a fixed order:
+// input, physics steps (FixedUpdate, bodies, contacts, fixed-step routines), Update, frame
+// routines, LateUpdate, draw, deferred destroys, pending scene load.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+class Input;
+class Physics2D;
+
+struct EngineOptions {
+    uint32_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = EngineOptions());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine that runs the game in this process (the most recently created one).
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of `deltaSeconds` real seconds.
+    void Tick(float deltaSeconds);
+    // Ticks `frames` frames of 1 / targetFrameRate seconds each.
+    void Run(int frames);
+    void RunSeconds(double seconds);
+
+    // Asks the application to end; the runner calls Shutdown.
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    // Tells every component that the application ends.
+    void Shutdown();
+
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Random& GetRandom() { return _random; }
+    const Clock& GetClock() const { return *_clock; }
+    void SetClock(std::unique_ptr<Clock> clock) { _clock = std::move(clock); }
+    DateTime Now() const { return _clock->Now(); }
+    Scene& GetScene() { return *_scene; }
+    SceneManager& Scenes() { return _scenes; }
+    RoutineScheduler& Routines() { return _routines; }
+    Input& GetInput() { return *_input; }
+    Physics2D& Physics() { return *_physics; }
+
+    // Hooks of the frame for the front end and the services: drawing, end of frame.
+    std::function<void()> onDraw;
+    Event<> OnEndOfFrame;
+
+private:
+    void FixedSteps();
+
+    Time _time;
+    Random _random;
+    std::unique_ptr<Clock> _clock;
+    RoutineScheduler _routines{_time};
+    std::unique_ptr<Scene> _scene;
+    SceneManager _scenes{*this};
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<Physics2D> _physics;
+    double _fixedAccumulator = 0;
+    bool _quitRequested = false;
+    Engine* _previous = nullptr;
+};

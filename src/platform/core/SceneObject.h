@@ -1,0 +1,106 @@
+// A named object of a scene: a transform, children, components and an active flag. Objects are
+// owned by the engine's scene and destroyed at the end of the frame they are destroyed in.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+class Component;
+class Scene;
+class Engine;
+
+class SceneObject final : public Object {
+public:
+    SceneObject(Scene& scene, std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    SceneObject* Parent() const { return _parent; }
+    void SetParent(SceneObject* parent, bool keepWorldPosition = true);
+    const std::vector<SceneObject*>& Children() const { return _children; }
+    SceneObject* FindChild(const std::string& name) const;  // direct children only
+    SceneObject* FindDescendant(const std::string& name) const;
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& component = *owned;
+        Attach(std::move(owned));
+        return component;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (SceneObject* child : _children)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    Scene& GetScene() const { return _scene; }
+    Engine& GetEngine() const;
+    bool IsDestroying() const { return _destroying; }
+    bool IsPersistent() const;
+
+private:
+    friend class Scene;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> component);
+    void PropagateActive(bool becameActive);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (SceneObject* child : _children) child->CollectInChildren(out, includeInactive);
+    }
+
+    Scene& _scene;
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _destroying = false;
+    bool _persistent = false;
+    SceneObject* _parent = nullptr;
+    std::vector<SceneObject*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Transform _transform{*this};
+};

@@ -1,0 +1,103 @@
+// Plane geometry on world-unit rings: a ring is an array of [x, y] points, not closed;
+// a polygon is [outer, ...holes]; a multipolygon is an array of polygons.
+
+export function ringArea(ring) {
+  let sum = 0;
+  for (let i = 0, n = ring.length; i < n; i++) {
+    const [x0, y0] = ring[i];
+    const [x1, y1] = ring[(i + 1) % n];
+    sum += x0 * y1 - x1 * y0;
+  }
+  return sum / 2;
+}
+
+export function polygonArea(polygon) {
+  return polygon.reduce((sum, ring, i) => sum + (i === 0 ? 1 : -1) * Math.abs(ringArea(ring)), 0);
+}
+
+export function multiArea(multi) {
+  return multi.reduce((sum, polygon) => sum + polygonArea(polygon), 0);
+}
+
+export function polygonCentroid(polygon) {
+  let cx = 0, cy = 0, area = 0;
+  polygon.forEach((ring, r) => {
+    const sign = (r === 0 ? 1 : -1) * Math.sign(ringArea(ring) || 1);
+    for (let i = 0, n = ring.length; i < n; i++) {
+      const [x0, y0] = ring[i];
+      const [x1, y1] = ring[(i + 1) % n];
+      const cross = (x0 * y1 - x1 * y0) * sign;
+      area += cross;
+      cx += (x0 + x1) * cross;
+      cy += (y0 + y1) * cross;
+    }
+  });
+  if (Math.abs(area) < 1e-12) return ring0Mean(polygon[0]);
+  return [cx / (3 * area), cy / (3 * area)];
+}
+
+function ring0Mean(ring) {
+  const s = ring.reduce((acc, [x, y]) => [acc[0] + x, acc[1] + y], [0, 0]);
+  return [s[0] / ring.length, s[1] / ring.length];
+}
+
+export function pointInRing([px, py], ring) {
+  let inside = false;
+  for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) {
+    const [xi, yi] = ring[i];
+    const [xj, yj] = ring[j];
+    if ((yi > py) !== (yj > py) && px < ((xj - xi) * (py - yi)) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+export function pointInPolygon(point, polygon) {
+  if (!pointInRing(point, polygon[0])) return false;
+  return !polygon.slice(1).some((hole) => pointInRing(point, hole));
+}
+
+export function pointInMulti(point, multi) {
+  return multi.some((polygon) => pointInPolygon(point, polygon));
+}
+
+export function bbox(multi) {
+  let minX = Infinity, minY = Infinity, maxX = -Infinity, maxY = -Infinity;
+  for (const polygon of multi)
+    for (const [x, y] of polygon[0]) {
+      minX = Math.min(minX, x); maxX = Math.max(maxX, x);
+      minY = Math.min(minY, y); maxY = Math.max(maxY, y);
+    }
+  return { minX, minY, maxX, maxY };
+}
+
+export function distanceToSegmentSq([px, py], [ax, ay], [bx, by]) {
+  const dx = bx - ax, dy = by - ay;
+  const len = dx * dx + dy * dy;
+  const t = len > 0 ? Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / len)) : 0;
+  const qx = ax + t * dx - px, qy = ay + t * dy - py;
+  return qx * qx + qy * qy;
+}
+
+// Smallest distance between the outer rings of two multipolygons (vertex to edge, both ways).
+export function multiDistance(a, b) {
+  let best = Infinity;
+  const probe = (from, to) => {
+    for (const polygon of from)
+      for (const point of polygon[0])
+        for (const other of to) {
+          const ring = other[0];
+          for (let i = 0; i < ring.length; i++) {
+            const d = distanceToSegmentSq(point, ring[i], ring[(i + 1) % ring.length]);
+            if (d < best) best = d;
+          }
+        }
+  };
+  probe(a, b);
+  probe(b, a);
+  return Math.sqrt(best);
+}
+
+export function roundPoint([x, y], digits) {
+  const f = 10 ** digits;
+  return [Math.round(x * f) / f, Math.round(y * f) / f];
+}
