@@ -13,6 +13,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 
 class Input;
@@ -56,6 +57,8 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     Input& GetInput() { return *_input; }
     Physics2D& Physics() { return *_physics; }
+    Screen& GetScreen() { return _screen; }
+    const Screen& GetScreen() const { return _screen; }
 
     // Hooks of the frame for the front end and the services: drawing, end of frame.
     std::function<void()> onDraw;
@@ -65,6 +68,7 @@ private:
     void FixedSteps();
 
     Time _time;
+    Screen _screen;
     Random _random;
     std::unique_ptr<Clock> _clock;
     RoutineScheduler _routines{_time};
