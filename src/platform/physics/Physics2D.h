@@ -1,14 +1,74 @@
-// 2D physics: bodies, circle triggers on layers, contacts and ray casts.
+// The 2D physics world: moves the bodies each physics step, reports trigger contacts to both
+// sides as they begin and end, and answers point, circle and ray queries by layer mask.
+// A uniform grid finds the candidate pairs, so hundreds of moving units stay cheap.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/RaycastHit2D.h"
+
 class Engine;
+class Collider2D;
+class Rigidbody2D;
 
 class Physics2D {
 public:
-    explicit Physics2D(Engine& engine) : _engine(engine) {}
-    // One physics step: moves the bodies and reports new trigger contacts to both sides.
-    void Step(float) {}
+    static constexpr int LayerCount = 32;
+    static constexpr uint32_t AllLayers = 0xffffffffu;
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    explicit Physics2D(Engine&) {}
+    Physics2D(const Physics2D&) = delete;
+    Physics2D& operator=(const Physics2D&) = delete;
+
+    // The mask that holds only this layer; 0 for a layer outside 0..31.
+    static uint32_t LayerBit(int layer);
+
+    // One physics step: moves the bodies, then reports contacts that began and ended.
+    void Step(float dt);
+
+    // Layer collision matrix: by default every layer touches every layer.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+    // The first collider along the ray within distance; a zero direction asks for a collider
+    // that contains the origin (distance 0).
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity,
+                         uint32_t layerMask = AllLayers) const;
+    // A collider containing the point, or null.
+    Collider2D* OverlapPoint(Vector2 point, uint32_t layerMask = AllLayers) const;
+    // Every collider containing the point, in the order they entered the simulation.
+    std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask = AllLayers) const;
+    // A collider touching the circle, or null.
+    Collider2D* OverlapCircle(Vector2 centre, float radius, uint32_t layerMask = AllLayers) const;
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius,
+                                              uint32_t layerMask = AllLayers) const;
+
+    size_t ColliderCount() const { return _colliders.size(); }
+    size_t ContactCount() const { return _contacts.size(); }
 
 private:
-    [[maybe_unused]] Engine& _engine;
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body);
+
+    std::vector<Collider2D*> _colliders;
+    std::vector<Rigidbody2D*> _bodies;
+    std::array<uint32_t, LayerCount> _layerCollides;  // bit b of row a: layers a and b touch
+    uint64_t _nextSerial = 1;
+
+    struct Contact {
+        uint64_t serialA, serialB;  // serialA < serialB
+        Ref<Collider2D> a, b;
+    };
+    std::vector<Contact> _contacts;  // sorted by (serialA, serialB)
 };
