@@ -1,0 +1,201 @@
+#include "platform/store/StoreFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+// Invalid UTF-8 in a key or a text is written as U+FFFD instead of failing the whole save.
+std::string Dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string ErrnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+    return fs::path(path.string() + suffix);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// A rename only survives a power cut once the folder holding it is synced too.
+void SyncFolder(const fs::path& folder) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+struct StoreFile::ReadResult {
+    enum class Status { Missing, Good, Damaged } status;
+    json entries;
+    std::string problem;
+};
+
+StoreFile::StoreFile(fs::path path, std::string format, int version)
+    : _path(std::move(path)), _format(std::move(format)), _version(version) {}
+
+fs::path StoreFile::BackupPath() const {
+    return WithSuffix(_path, ".bak");
+}
+
+json StoreFile::Load() {
+    ReadResult main = Read(_path);
+    if (main.status == ReadResult::Status::Good) return std::move(main.entries);
+    if (main.status == ReadResult::Status::Damaged) return Recover(main);
+
+    ReadResult backup = Read(BackupPath());
+    if (backup.status != ReadResult::Status::Good) return json::object();
+    Log::Warning(_path.string() + " is missing; starting from the last good copy " +
+                 BackupPath().string());
+    Write(backup.entries);
+    return std::move(backup.entries);
+}
+
+json StoreFile::Recover(const ReadResult& damaged) {
+    const std::string aside = KeepAside(_path);
+    const std::string head = _path.string() + " is damaged (" + damaged.problem + "); " + aside;
+    ReadResult backup = Read(BackupPath());
+    if (backup.status == ReadResult::Status::Good) {
+        Log::Error(head + "; starting from the last good copy " + BackupPath().string());
+        Write(backup.entries);
+        return std::move(backup.entries);
+    }
+    std::string why = "there is no earlier copy";
+    if (backup.status == ReadResult::Status::Damaged)
+        why =
+            "the earlier copy is damaged too (" + backup.problem + "); " + KeepAside(BackupPath());
+    Log::Error(head + "; " + why + ": starting with an empty store");
+    return json::object();
+}
+
+StoreFile::ReadResult StoreFile::Read(const fs::path& path) const {
+    using Status = ReadResult::Status;
+    std::error_code ec;
+    if (!fs::exists(path, ec) && !ec) return {Status::Missing, {}, {}};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {Status::Damaged, {}, "cannot be read: " + ErrnoText()};
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return {Status::Damaged, {}, "cannot be read: " + ErrnoText()};
+
+    json doc = json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) return {Status::Damaged, {}, "not valid JSON"};
+    const bool ours = doc.is_object() && doc.value("format", json()) == _format &&
+                      doc.contains("version") && doc["version"].is_number_integer() &&
+                      doc["version"].get<int64_t>() >= 1 && doc.contains("entries") &&
+                      doc["entries"].is_object();
+    if (!ours) return {Status::Damaged, {}, "not a " + _format + " file"};
+    if (doc["version"].get<int64_t>() > _version)
+        Log::Warning(path.string() +
+                     " comes from a newer version of the game; reading the entries "
+                     "this version knows and keeping the others as they are");
+    return {Status::Good, std::move(doc["entries"]), {}};
+}
+
+// Moves a damaged file to the first free NAME.damaged[.N], so no earlier one is overwritten.
+std::string StoreFile::KeepAside(const fs::path& path) {
+    fs::path aside = WithSuffix(path, ".damaged");
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n)
+        aside = WithSuffix(path, ".damaged." + std::to_string(n));
+    fs::rename(path, aside, ec);
+    if (!ec) return "kept it as " + aside.string();
+    // Writing on would destroy the only copy of what the damaged file still holds.
+    _writable = false;
+    return "could not keep it aside (" + ec.message() + "), so the store will not write over it";
+}
+
+bool StoreFile::Write(const json& entries) {
+    if (!_writable) return Failed("a damaged file that could not be kept aside is in the way");
+    std::string problem;
+    if (!ReplaceFile(Serialize(entries), problem)) return Failed(problem);
+    if (_failing) Log::Info(_path.string() + " is written again");
+    _failing = false;
+    return true;
+}
+
+// One entry a line, so a player or a support person can read and compare save files.
+std::string StoreFile::Serialize(const json& entries) const {
+    std::string text = "{\"format\": " + Dump(_format) +
+                       ", \"version\": " + std::to_string(_version) + ", \"entries\": {";
+    const char* separator = "\n";
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        text += separator;
+        text += Dump(it.key()) + ": " + Dump(it.value());
+        separator = ",\n";
+    }
+    text += "\n}}\n";
+    return text;
+}
+
+bool StoreFile::ReplaceFile(const std::string& text, std::string& problem) const {
+    const fs::path temp = WithSuffix(_path, ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        problem = "cannot create " + temp.string() + ": " + ErrnoText();
+        return false;
+    }
+    bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    std::string error = written ? "" : ErrnoText();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = ErrnoText();
+    }
+    if (!written) {
+        problem = "cannot write " + temp.string() + ": " + error;
+        ::unlink(temp.c_str());
+        return false;
+    }
+    KeepPreviousCopy();
+    if (::rename(temp.c_str(), _path.c_str()) != 0) {
+        problem = "cannot replace the file: " + ErrnoText();
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(_path.parent_path());
+    return true;
+}
+
+// The file about to be replaced becomes the backup: a hard link costs no copy, and the file is
+// never changed in place, so the two names can share it. Where links are not supported, a copy.
+void StoreFile::KeepPreviousCopy() const {
+    std::error_code ec;
+    if (!fs::exists(_path, ec)) return;
+    const fs::path backup = BackupPath();
+    fs::remove(backup, ec);
+    fs::create_hard_link(_path, backup, ec);
+    if (ec) fs::copy_file(_path, backup, fs::copy_options::overwrite_existing, ec);
+}
+
+bool StoreFile::Failed(const std::string& problem) {
+    if (!_failing)
+        Log::Error("Could not write " + _path.string() + ": " + problem +
+                   "; the game keeps its state and tries again at the next save");
+    _failing = true;
+    return false;
+}
