@@ -1,33 +1,203 @@
 #include "platform/physics/Physics2D.h"
 
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+
+namespace {
+template <typename T>
+std::pair<uint64_t, uint64_t> PairKey(const T& contact) {
+    return {contact.serialA, contact.serialB};
+}
+}  // namespace
+
+Physics2D::Physics2D(Engine&) {
+    _layerCollides.fill(AllLayers);
+}
 
 uint32_t Physics2D::LayerBit(int layer) {
     return layer >= 0 && layer < LayerCount ? 1u << layer : 0u;
 }
 
-void Physics2D::Step(float) {}
-void Physics2D::IgnoreLayerCollision(int, int, bool) {}
-bool Physics2D::GetIgnoreLayerCollision(int, int) const {
-    return false;
+void Physics2D::Step(float dt) {
+    MoveBodies(dt);
+    FindTouching();
+    ReportContacts();
 }
-RaycastHit2D Physics2D::Raycast(Vector2, Vector2, float, uint32_t) const {
-    return {};
+
+void Physics2D::MoveBodies(float dt) {
+    for (Rigidbody2D* body : _bodies) body->Advance(dt);
 }
-Collider2D* Physics2D::OverlapPoint(Vector2, uint32_t) const {
+
+void Physics2D::FindTouching() {
+    _boxes.resize(_colliders.size());
+    for (size_t i = 0; i < _colliders.size(); ++i) _boxes[i] = _colliders[i]->WorldBounds();
+    _grid.FindPairs(_boxes, _pairs);
+    _touching.clear();
+    for (const auto& [i, j] : _pairs) {
+        Collider2D* a = _colliders[i];
+        Collider2D* b = _colliders[j];
+        if (!CanTouch(*a, *b) || !a->Overlaps(*b)) continue;
+        if (a->_serial > b->_serial) std::swap(a, b);
+        _touching.push_back({a->_serial, b->_serial, a, b});
+    }
+    std::sort(_touching.begin(), _touching.end(),
+              [](const Touching& x, const Touching& y) { return PairKey(x) < PairKey(y); });
+}
+
+bool Physics2D::CanTouch(const Collider2D& a, const Collider2D& b) const {
+    if (&a.GetObject() == &b.GetObject()) return false;
+    if (!a.isTrigger && !b.isTrigger) return false;
+    return !GetIgnoreLayerCollision(a.Layer(), b.Layer());
+}
+
+// Contacts that ended are reported first, then those that began; a callback may deactivate or
+// destroy either side, so every side is checked again just before it is told.
+void Physics2D::ReportContacts() {
+    std::vector<Contact> kept, ended;
+    std::vector<Touching> began;
+    for (size_t old = 0, now = 0; old < _contacts.size() || now < _touching.size();) {
+        if (now == _touching.size() ||
+            (old < _contacts.size() && PairKey(_contacts[old]) < PairKey(_touching[now])))
+            ended.push_back(std::move(_contacts[old++]));
+        else if (old == _contacts.size() || PairKey(_touching[now]) < PairKey(_contacts[old]))
+            began.push_back(_touching[now++]);
+        else {
+            kept.push_back(std::move(_contacts[old++]));
+            ++now;
+        }
+    }
+    _contacts = std::move(kept);
+
+    for (const Contact& c : ended) {
+        Collider2D* a = c.a.Get();
+        Collider2D* b = c.b.Get();
+        if (!a || !b) continue;
+        Notify(*a, *b, false);
+        Notify(*b, *a, false);
+    }
+    for (const Touching& t : began) {
+        if (!StillAsFound(*t.a, t.serialA) || !StillAsFound(*t.b, t.serialB)) continue;
+        _contacts.push_back({t.serialA, t.serialB, Ref<Collider2D>(t.a), Ref<Collider2D>(t.b)});
+        Notify(*t.a, *t.b, true);
+        Notify(*t.b, *t.a, true);
+    }
+    std::sort(_contacts.begin(), _contacts.end(),
+              [](const Contact& x, const Contact& y) { return PairKey(x) < PairKey(y); });
+}
+
+bool Physics2D::StillAsFound(const Collider2D& c, uint64_t serial) {
+    return c.InSimulation() && c._serial == serial;
+}
+
+void Physics2D::Notify(Collider2D& self, Collider2D& other, bool began) {
+    SceneObject& object = self.GetObject();
+    if (object.IsDestroying() || !object.ActiveInHierarchy()) return;
+    const Ref<Collider2D> otherAlive(other);
+    // By index: a callback may add components to the object.
+    for (size_t i = 0; i < object.Components().size() && otherAlive; ++i) {
+        Component* c = object.Components()[i].get();
+        SafeCall([&] { began ? c->OnTriggerEnter2D(other) : c->OnTriggerExit2D(other); });
+    }
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!LayerBit(layerA) || !LayerBit(layerB)) return;
+    auto set = [ignore](uint32_t& row, uint32_t bit) { row = ignore ? row & ~bit : row | bit; };
+    set(_layerCollides[size_t(layerA)], LayerBit(layerB));
+    set(_layerCollides[size_t(layerB)], LayerBit(layerA));
+}
+
+// A layer outside 0..31 touches nothing.
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (!LayerBit(layerA) || !LayerBit(layerB)) return true;
+    return (_layerCollides[size_t(layerA)] & LayerBit(layerB)) == 0;
+}
+
+template <typename Match>
+Collider2D* Physics2D::FirstMatch(uint32_t layerMask, Match&& match) const {
+    for (Collider2D* c : _colliders)
+        if ((c->LayerBit() & layerMask) && match(*c)) return c;
     return nullptr;
 }
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2, uint32_t) const {
-    return {};
+
+template <typename Match>
+std::vector<Collider2D*> Physics2D::AllMatches(uint32_t layerMask, Match&& match) const {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : _colliders)
+        if ((c->LayerBit() & layerMask) && match(*c)) out.push_back(c);
+    return out;
 }
-Collider2D* Physics2D::OverlapCircle(Vector2, float, uint32_t) const {
-    return nullptr;
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                uint32_t layerMask) const {
+    if (!(distance >= 0)) return {};
+    const Vector2 unit = direction.Normalized();
+    if (unit == Vector2{}) {
+        Collider2D* c = OverlapPoint(origin, layerMask);
+        return c ? RaycastHit2D{Ref<Collider2D>(c), origin, 0} : RaycastHit2D{};
+    }
+    Collider2D* nearest = nullptr;
+    float nearestDistance = distance;
+    for (Collider2D* c : _colliders) {
+        if (!(c->LayerBit() & layerMask)) continue;
+        const float d = c->RaycastShape(origin, unit, nearestDistance);
+        if (d >= 0 && (!nearest || d < nearestDistance)) {
+            nearest = c;
+            nearestDistance = d;
+        }
+    }
+    if (!nearest) return {};
+    return {Ref<Collider2D>(nearest), origin + unit * nearestDistance, nearestDistance};
 }
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2, float, uint32_t) const {
-    return {};
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) const {
+    return FirstMatch(layerMask, [point](const Collider2D& c) { return c.OverlapPoint(point); });
 }
-void Physics2D::Add(Collider2D&) {}
-void Physics2D::Remove(Collider2D&) {}
-void Physics2D::Add(Rigidbody2D&) {}
-void Physics2D::Remove(Rigidbody2D&) {}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t layerMask) const {
+    return AllMatches(layerMask, [point](const Collider2D& c) { return c.OverlapPoint(point); });
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 centre, float radius, uint32_t layerMask) const {
+    return FirstMatch(layerMask,
+                      [&](const Collider2D& c) { return c.OverlapCircle(centre, radius); });
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 centre, float radius,
+                                                     uint32_t layerMask) const {
+    return AllMatches(layerMask,
+                      [&](const Collider2D& c) { return c.OverlapCircle(centre, radius); });
+}
+
+void Physics2D::Add(Collider2D& collider) {
+    if (collider.InSimulation()) return;
+    collider._index = uint32_t(_colliders.size());
+    collider._serial = _nextSerial++;
+    _colliders.push_back(&collider);
+}
+
+void Physics2D::Remove(Collider2D& collider) {
+    if (!collider.InSimulation()) return;
+    _colliders.erase(_colliders.begin() + collider._index);
+    for (size_t i = collider._index; i < _colliders.size(); ++i)
+        _colliders[i]->_index = uint32_t(i);
+    collider._index = Collider2D::kNotInSimulation;
+}
+
+void Physics2D::Add(Rigidbody2D& body) {
+    if (body._inSimulation) return;
+    body._inSimulation = true;
+    body._index = uint32_t(_bodies.size());
+    _bodies.push_back(&body);
+}
+
+void Physics2D::Remove(Rigidbody2D& body) {
+    if (!body._inSimulation) return;
+    _bodies.erase(_bodies.begin() + body._index);
+    for (size_t i = body._index; i < _bodies.size(); ++i) _bodies[i]->_index = uint32_t(i);
+    body._inSimulation = false;
+}

@@ -10,6 +10,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/BroadPhaseGrid.h"
 #include "platform/physics/RaycastHit2D.h"
 
 class Engine;
@@ -22,7 +23,7 @@ public:
     static constexpr uint32_t AllLayers = 0xffffffffu;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    explicit Physics2D(Engine&) {}
+    explicit Physics2D(Engine&);
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
 
@@ -56,19 +57,42 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
+    struct Contact {
+        uint64_t serialA, serialB;  // serialA < serialB
+        Ref<Collider2D> a, b;
+    };
+    // A pair found touching in this step, by the serials the colliders had then.
+    struct Touching {
+        uint64_t serialA, serialB;
+        Collider2D* a;
+        Collider2D* b;
+    };
+
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
 
+    void MoveBodies(float dt);
+    void FindTouching();
+    void ReportContacts();
+    bool CanTouch(const Collider2D& a, const Collider2D& b) const;
+    static bool StillAsFound(const Collider2D& c, uint64_t serial);
+    static void Notify(Collider2D& self, Collider2D& other, bool began);
+    template <typename Match>
+    Collider2D* FirstMatch(uint32_t layerMask, Match&& match) const;
+    template <typename Match>
+    std::vector<Collider2D*> AllMatches(uint32_t layerMask, Match&& match) const;
+
     std::vector<Collider2D*> _colliders;
     std::vector<Rigidbody2D*> _bodies;
     std::array<uint32_t, LayerCount> _layerCollides;  // bit b of row a: layers a and b touch
     uint64_t _nextSerial = 1;
-
-    struct Contact {
-        uint64_t serialA, serialB;  // serialA < serialB
-        Ref<Collider2D> a, b;
-    };
     std::vector<Contact> _contacts;  // sorted by (serialA, serialB)
+
+    // Scratch of one step, kept so that a settled world allocates nothing.
+    BroadPhaseGrid _grid;
+    std::vector<Bounds2D> _boxes;
+    std::vector<BroadPhaseGrid::Pair> _pairs;
+    std::vector<Touching> _touching;
 };

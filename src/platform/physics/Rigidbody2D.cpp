@@ -6,11 +6,27 @@
 Vector2 Rigidbody2D::Position() const {
     return GetTransform().Position().XY();
 }
-void Rigidbody2D::SetPosition(Vector2) {}
+
+// The object keeps its depth: bodies move in the plane only.
+void Rigidbody2D::SetPosition(Vector2 position) {
+    const float z = GetTransform().Position().z;
+    GetTransform().SetPosition({position.x, position.y, z});
+}
+
 void Rigidbody2D::OnEnable() {
     GetEngine().Physics().Add(*this);
 }
+
 void Rigidbody2D::OnDisable() {
     GetEngine().Physics().Remove(*this);
+    _pendingMove.reset();
 }
-void Rigidbody2D::Advance(float) {}
+
+void Rigidbody2D::Advance(float dt) {
+    if (_pendingMove) {
+        SetPosition(*_pendingMove);
+        _pendingMove.reset();
+    } else if (velocity != Vector2{}) {
+        SetPosition(Position() + velocity * dt);
+    }
+}
