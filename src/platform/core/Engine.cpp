@@ -2,28 +2,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/core/GameError.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/SaveStore.h"
 
 namespace {
 Engine* g_current = nullptr;
+
+std::filesystem::path MakePrivateDataDir() {
+    static int counter = 0;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("borderfall-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(dir);
+    return dir;
 }
+}  // namespace
 
 Engine::Engine(EngineOptions options)
-    : _random(options.seed),
+    : _dataDir(options.dataDir.empty() ? MakePrivateDataDir() : options.dataDir),
+      _ownsDataDir(options.dataDir.empty()),
+      _random(options.seed),
       _clock(std::make_unique<SystemClock>()),
       _scene(std::make_unique<Scene>(*this)),
       _input(std::make_unique<Input>(*this)),
       _physics(std::make_unique<Physics2D>(*this)),
+      _sortingLayers(std::make_unique<SortingLayers>()),
       _previous(g_current) {
+    std::filesystem::create_directories(_dataDir);
+    _prefs = std::make_unique<PreferenceStore>(_dataDir / PreferenceStore::DefaultFileName);
+    _saves = std::make_unique<SaveStore>(_dataDir / SaveStore::DefaultFileName);
     g_current = this;
 }
 
 Engine::~Engine() {
     // Objects go first: their destructors may still ask the engine for its parts.
     _scene.reset();
+    _prefs.reset();
+    _saves.reset();
+    if (_ownsDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataDir, ignored);
+    }
     g_current = _previous;
 }
 
@@ -53,6 +79,7 @@ void Engine::Tick(float deltaSeconds) {
     _scene->RunDestroys();
     SafeCall([this] { _scenes.ProcessPending(); });
     OnEndOfFrame.Invoke();
+    if (_prefs->IsDirty()) _prefs->Save();
     _input->EndFrame();
 }
 
@@ -82,4 +109,7 @@ void Engine::RunSeconds(double seconds) {
     Run(frames);
 }
 
-void Engine::Shutdown() { _scene->NotifyQuit(); }
+void Engine::Shutdown() {
+    _scene->NotifyQuit();
+    _prefs->Save();
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -18,9 +19,14 @@
 
 class Input;
 class Physics2D;
+class SortingLayers;
+class PreferenceStore;
+class SaveStore;
 
 struct EngineOptions {
     uint32_t seed = 1;
+    // Where the stores live; empty makes a private temporary folder, removed with the engine.
+    std::filesystem::path dataDir;
 };
 
 class Engine {
@@ -43,7 +49,7 @@ public:
     // Asks the application to end; the runner calls Shutdown.
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
-    // Tells every component that the application ends.
+    // Tells every component that the application ends, then writes the stores.
     void Shutdown();
 
     Time& GetTime() { return _time; }
@@ -57,8 +63,12 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     Input& GetInput() { return *_input; }
     Physics2D& Physics() { return *_physics; }
+    PreferenceStore& Prefs() { return *_prefs; }
+    SaveStore& Saves() { return *_saves; }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
     Screen& GetScreen() { return _screen; }
     const Screen& GetScreen() const { return _screen; }
+    SortingLayers& GetSortingLayers() { return *_sortingLayers; }
 
     // Hooks of the frame for the front end and the services: drawing, end of frame.
     std::function<void()> onDraw;
@@ -67,6 +77,10 @@ public:
 private:
     void FixedSteps();
 
+    std::filesystem::path _dataDir;
+    bool _ownsDataDir = false;
+    std::unique_ptr<PreferenceStore> _prefs;
+    std::unique_ptr<SaveStore> _saves;
     Time _time;
     Screen _screen;
     Random _random;
@@ -76,6 +90,7 @@ private:
     SceneManager _scenes{*this};
     std::unique_ptr<Input> _input;
     std::unique_ptr<Physics2D> _physics;
+    std::unique_ptr<SortingLayers> _sortingLayers;
     double _fixedAccumulator = 0;
     bool _quitRequested = false;
     Engine* _previous = nullptr;
