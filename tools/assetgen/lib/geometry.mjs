@@ -70,31 +70,31 @@ export function bbox(multi) {
   return { minX, minY, maxX, maxY };
 }
 
-export function distanceToSegmentSq([px, py], [ax, ay], [bx, by]) {
+export function closestOnSegment([px, py], [ax, ay], [bx, by]) {
   const dx = bx - ax, dy = by - ay;
   const len = dx * dx + dy * dy;
   const t = len > 0 ? Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / len)) : 0;
-  const qx = ax + t * dx - px, qy = ay + t * dy - py;
-  return qx * qx + qy * qy;
+  return [ax + t * dx, ay + t * dy];
 }
 
-// Smallest distance between the outer rings of two multipolygons (vertex to edge, both ways).
-export function multiDistance(a, b) {
-  let best = Infinity;
-  const probe = (from, to) => {
+// Closest pair of points between the rings of two multipolygons, holes included (an enclave
+// touches its host's hole), vertex to edge both ways: { distance, from, to }.
+export function closestPoints(a, b) {
+  let best = { distance: Infinity, from: null, to: null };
+  const probe = (from, to, swap) => {
     for (const polygon of from)
-      for (const point of polygon[0])
-        for (const other of to) {
-          const ring = other[0];
+      for (const point of polygon.flat())
+        for (const ring of to.flat()) {
           for (let i = 0; i < ring.length; i++) {
-            const d = distanceToSegmentSq(point, ring[i], ring[(i + 1) % ring.length]);
-            if (d < best) best = d;
+            const q = closestOnSegment(point, ring[i], ring[(i + 1) % ring.length]);
+            const d = Math.hypot(q[0] - point[0], q[1] - point[1]);
+            if (d < best.distance) best = swap ? { distance: d, from: q, to: point } : { distance: d, from: point, to: q };
           }
         }
   };
-  probe(a, b);
-  probe(b, a);
-  return Math.sqrt(best);
+  probe(a, b, false);
+  probe(b, a, true);
+  return best;
 }
 
 export function roundPoint([x, y], digits) {

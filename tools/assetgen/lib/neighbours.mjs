@@ -1,11 +1,12 @@
 // Neighbour regions: shared land borders, then sea links across narrow waters, then links
 // that make every region's neighbourhood big enough for a battle area.
 import { neighbors } from 'topojson-client';
-import { bbox, multiDistance } from './geometry.mjs';
+import { bbox, closestPoints, pointInMulti } from './geometry.mjs';
 
 export const SEA_LINK_DISTANCE = 0.3; // world units of open water still crossed by a link
 const TOUCH_DISTANCE = 0.002;
 export const MIN_NEIGHBOURHOOD = 7; // a battle area needs more than six provinces
+const ISLAND_LINKS = 2; // a region without land borders reaches at least this many others
 
 export function linkRegions(regions, topology, straits) {
   const links = new Map(regions.map((r) => [r.name, new Map()]));
@@ -14,17 +15,24 @@ export function linkRegions(regions, topology, straits) {
     links.get(a.name).set(b.name, kind);
     links.get(b.name).set(a.name, kind);
   };
-  const distance = distanceCache(regions);
+  const boxes = new Map(regions.map((r) => [r.name, bbox(r.territory)]));
+  const closest = closestCache(regions, boxes);
+  const distance = (a, b) => closest(a, b).distance;
   landBorders(regions, topology, distance).forEach(([a, b]) => add(a, b, 'land'));
-  for (const [a, b] of pairs(regions)) if (distance(a, b) < SEA_LINK_DISTANCE) add(a, b, 'sea');
+  for (const [a, b] of pairs(regions)) if (acrossWater(a, b, closest, regions)) add(a, b, 'sea');
   for (const { a, b } of straits) add(a, b, 'strait');
   for (const region of regions) {
-    if (links.get(region.name).size === 0) add(region, nearest(region, regions, distance, links), 'island');
+    const island = ![...links.get(region.name).values()].includes('land');
+    while (island && countLinks(links, region) < ISLAND_LINKS) add(region, nearest(region, regions, links, boxes), 'island');
+  }
+  for (const region of regions) {
     while (neighbourhoodSize(region, regions, links) < MIN_NEIGHBOURHOOD)
-      add(region, nearest(region, regions, distance, links), 'neighbourhood');
+      add(region, nearest(region, regions, links, boxes), 'neighbourhood');
   }
   return links;
 }
+
+const countLinks = (links, region) => links.get(region.name).size;
 
 function landBorders(regions, topology, distance) {
   const byAtlas = new Map();
@@ -40,12 +48,20 @@ function landBorders(regions, topology, distance) {
   return result;
 }
 
-function distanceCache(regions) {
-  const boxes = new Map(regions.map((r) => [r.name, bbox(r.territory)]));
+// Two coasts close enough, with open water (not a third country) between their nearest points.
+function acrossWater(a, b, closest, regions) {
+  const { distance, from, to } = closest(a, b);
+  if (!(distance >= TOUCH_DISTANCE && distance < SEA_LINK_DISTANCE)) return false;
+  const middle = [(from[0] + to[0]) / 2, (from[1] + to[1]) / 2];
+  return !regions.some((r) => pointInMulti(middle, r.territory));
+}
+
+function closestCache(regions, boxes) {
   const cache = new Map();
+  const far = { distance: Infinity, from: null, to: null };
   return (a, b) => {
     const key = a.name < b.name ? `${a.name}|${b.name}` : `${b.name}|${a.name}`;
-    if (!cache.has(key)) cache.set(key, boxGap(boxes.get(a.name), boxes.get(b.name)) > 1.5 ? Infinity : multiDistance(a.territory, b.territory));
+    if (!cache.has(key)) cache.set(key, boxGap(boxes.get(a.name), boxes.get(b.name)) > 1.5 ? far : closestPoints(a.territory, b.territory));
     return cache.get(key);
   };
 }
@@ -60,15 +76,16 @@ function* pairs(list) {
   for (let i = 0; i < list.length; i++) for (let j = i + 1; j < list.length; j++) yield [list[i], list[j]];
 }
 
-function nearest(region, regions, distance, links) {
+// The nearest region not yet linked: a few candidates by bounding-box gap, then exact.
+function nearest(region, regions, links, boxes) {
   const own = links.get(region.name);
-  const candidates = regions.filter((r) => r !== region && !own.has(r.name));
-  const centre = (r) => r.centre;
-  return candidates
-    .map((r) => {
-      const d = distance(region, r);
-      return [Number.isFinite(d) ? d : Math.hypot(centre(r)[0] - centre(region)[0], centre(r)[1] - centre(region)[1]), r];
-    })
+  const box = boxes.get(region.name);
+  return regions
+    .filter((r) => r !== region && !own.has(r.name))
+    .map((r) => [boxGap(box, boxes.get(r.name)), r])
+    .sort((x, y) => x[0] - y[0] || (x[1].name < y[1].name ? -1 : 1))
+    .slice(0, 8)
+    .map(([, r]) => [closestPoints(region.territory, r.territory).distance, r])
     .sort((x, y) => x[0] - y[0] || (x[1].name < y[1].name ? -1 : 1))[0][1];
 }
 

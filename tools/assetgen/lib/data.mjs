@@ -1,0 +1,190 @@
+// Designer data: one file per subsystem under Resources/Data. Every value has a sibling key
+// named after it with "_doc" appended that says what it is for; loaders skip "_doc" keys.
+
+// entries: [key, value, doc] triples; a nested object may itself come from doc().
+export function doc(summary, entries) {
+  const out = { _doc: summary };
+  for (const [key, value, text] of entries) {
+    out[key] = value;
+    if (text) out[`${key}_doc`] = text;
+  }
+  return out;
+}
+
+const grey = [0.55, 0.55, 0.55, 1];
+
+// Levels ramp over the first forty battles, then a plateau with a gentle wave so that the
+// table wraps (rows repeat past its end) only after a hundred levels.
+export function balanceRows() {
+  const rows = [];
+  for (let level = 0; level < 100; level++) {
+    const t = Math.min(1, level / 40);
+    const wave = level >= 40 ? 0.05 * Math.sin(level * 0.7) : 0;
+    const breather = level > 0 && level % 5 === 4 && level < 40 ? 0.85 : 1;
+    const r = (v) => Math.round(v * 100) / 100;
+    rows.push({
+      EnemyAgression: r(Math.min(0.95, (0.15 + 0.65 * t + wave) * breather)),
+      EnemyToPlayerAgression: r(Math.min(0.9, (0.05 + 0.7 * t ** 1.2 + wave) * breather)),
+      EnemyReaction: r(Math.max(0.9, 4.5 - 3.2 * t ** 0.8 - wave * 4)),
+      EnemyStartUnits: 10 + Math.round(10 * t),
+      EnemyGrowValue: r((0.55 + 0.75 * t + wave) * breather),
+      EnemyCount: Math.min(4, Math.floor(level / 8)),
+      CanKillPlayer: level >= 12,
+    });
+  }
+  return rows;
+}
+
+export function battleData() {
+  return doc('Battle: the balance table and the values the battle scene sets.', [
+    ['BalanceSave', doc('The balance table; a battle at level L uses row L mod rows (its enemy production rate row min(L, rows - 1)).', [
+      ['Levels', balanceRows(), 'Rows of LevelBalanceSave: EnemyAgression and EnemyToPlayerAgression are chances in 0..1, EnemyReaction seconds between AI moves, EnemyStartUnits units (kept, read by nothing), EnemyGrowValue enemy units per second, EnemyCount unowned provinces that may turn viking, CanKillPlayer whether the AI may attack the player\'s last node. Early rows are gentle (no attacks on the last node before level 12), every fifth early row is a breather.'],
+    ])],
+    ['UnitSpeed', 1.0, 'Unit template Speed; a unit flies at (Speed + 1) x 0.8 world units per second.'],
+    ['UnitRingSize', 60, 'PoolUnits ring size: units made at the battle start and reused.'],
+    ['ArrowCount', 40, 'ArrowPool size: aiming lines made at the battle start.'],
+    ['NodeLayer', 8, 'Physics layer of the node colliders that the battle input ray-casts against.'],
+    ['AreaMinCount', 6, 'LevelGenerator _minCount: a battle area holds more provinces than this.'],
+    ['AreaMaxCount', 10, 'LevelGenerator _maxCount: a battle area holds at most this many provinces.'],
+    ['GreyColor', grey, 'BackNeiborRegionsToGray _defColor: RGBA the regions around a battle are painted with.'],
+    ['ProgressBarEnabled', false, 'ProgressBarGameManager Enable: whether the node-share bar is shown in battle.'],
+  ]);
+}
+
+export function worldmapData(bounds, worldParts) {
+  const [minX, minY, maxX, maxY] = bounds;
+  return doc('World map: camera, markers and map objects set in the world-map scene.', [
+    ['CameraStartSize', 1.75, 'Orthographic size the campaign start puts the camera at.'],
+    ['BallsNearFarThreshold', 3.5, 'ScaleRegionBallsSystem _hight: camera size between the near view (province objects) and the far view (hideable balls).'],
+    ['ZoomModifierSpeed', 0.1, 'CameraZoom zoomModifierSpeed.'],
+    ['ZoomMinSize', 1, 'CameraZoom minSize: nearest orthographic size.'],
+    ['ZoomMaxSize', 12, 'CameraZoom maxSize: farthest orthographic size; 12 shows the whole map on a portrait phone.'],
+    ['DragSpeedIndex', 0.04, 'RegionMapMovement _speedIndex.'],
+    ['DragBounds', [Math.round(maxX - minX), Math.round(maxY - minY)], 'RegionMapMovement _cameraRectMax width and height in world units, centred on the origin: the map\'s extent.'],
+    ['OpeningZoom', doc('CamIn, the opening zoom.', [['Size', 1.75, 'size the curve is scaled by'], ['Time', 3, 'seconds']])],
+    ['MarkerMaxOffset', [0.42, 0.45], 'MapMarker MaxOffsetX and MaxOffsetY in viewport units.'],
+    ['RecolorWaitTime', 0.5, 'ProvinceRecolor waitTime in seconds.'],
+    ['WorldPartTapDelay', 0.5, 'WorldPart delay: longest press in seconds that still jumps.'],
+    ['WorldParts', worldParts, 'WorldPart objects: Name and ToPart (world position to look at).'],
+    ['DecorativeBall', doc('SpawnerDecarativeUnitRegions: the look of the decorative balls.', [['Hat', 'No Hat', 'hat asset name'], ['Face', 'Plain', 'face asset name']])],
+    ['LogicOverrides', [{ FractionIDToOverride: 67, LogicToOverride: 'Zombie67' }, { FractionIDToOverride: 68, LogicToOverride: 'Zombie68' }], 'AIGlobalMapManager _logicOverrideArray, ascending ids; the logic names are the zombie logics of zombies.json.'],
+  ]);
+}
+
+export function economyData() {
+  return doc('Economy: values the upgrade panels and reward windows set.', [
+    ['UpgradeButtonsUseAd', { Production: true, StartUnit: true, SkinUnlock: true, province_power_upgrade: true, province_income_upgrade: false, DEFENCE_UPGRADE: true }, 'UpgradeDisplayer _useAd per UpgradeCode: whether a rewarded ad may replace the payment.'],
+    ['BuyColor', [0.3, 0.75, 0.35, 1], 'UpgradeDisplayer _buyColor.'],
+    ['AdsColor', [0.95, 0.65, 0.15, 1], 'UpgradeDisplayer _adsColor.'],
+    ['NoMoneyColor', [0.75, 0.75, 0.75, 1], 'SkinBuyDisplayer _noColor.'],
+    ['ProvinceTagColor', [0.2, 0.2, 0.2, 0], 'ProvinceUpgradeSystem _tagColor, added to the selected province.'],
+    ['WinMultipliers', [3, 5, 7], 'OnWinBonusReward _multLine.'],
+    ['GiftCountToTake', 3, 'GiftMenu _countToTake.'],
+    ['GiftLevelOffset', 1, 'GiftMenu _levelOffset.'],
+    ['GiftPopUps', ['TakeProvEvent', 'ExtraMoney', 'FlagComplectPanel', 'SkinPackShop'], 'GiftMenu _popUps, in order.'],
+    ['GiftExtraPopUp', 'ExtraMoney', 'GiftMenu _extraPopUp, the fallback.'],
+    ['GiftOpenElementColor', [1, 0.8, 0.2, 1], 'GiftMenu _openElementColor.'],
+  ]);
+}
+
+export function eventsData(revolutions) {
+  const cost = (value, text) => doc(text, [['Cost', value, 'MoneyCostEvent _cost in money']]);
+  return doc('Map events: the event pool, costs and the revolutions.', [
+    ['EventPool', ['GiveProvEvent', 'MoneyCrisisEvent', 'VirusEvent', 'TakeProvEvent', 'NukeWarEvent', 'NewCountryEvent'], 'PopUpEventManager _events, in order.'],
+    ['GiveProvEvent', cost(600, 'A neighbour buys a province: the sum paid to the player.')],
+    ['MoneyCrisisEvent', cost(300, 'Money crisis: the price of avoiding it.')],
+    ['VirusEvent', cost(300, 'Virus: the price of avoiding it.')],
+    ['TakeProvEvent', cost(500, 'Buy a neighbouring province: its price.')],
+    ['NukeWarEvent', cost(400, 'Nuclear war: the price shown to prevent it.')],
+    ['NukeTagColor', [0.2, 0.2, 0.2, 0], 'NukeSystem _tagColor, added to the selected target.'],
+    ['Revolutions', revolutions, 'NewCountryEvent _revolutions: ToFraction (fraction id), PlaceRegion (region name), PlaceProvince (index in that region). Each gives a province to a country that does not own it at start.'],
+  ]);
+}
+
+export function zombiesData() {
+  const logic = (fraction, level) => doc('ZombieAILogic of one zombie fraction.', [
+    ['ZombieFractionID', fraction, '_zombieFractionID'],
+    ['AgressionLevel', level, '_agressionLevel: provinces planned per visit at curve value 1'],
+    ['AggressionCurve', [[0, 1], [1, 0]], '_aggressionCurve keys [x, y], linear between keys, x = zombie share of all provinces'],
+  ]);
+  return doc('Zombie outbreak: AI settings, the outbreak threshold and the zombie events.', [
+    ['Logics', { Zombie67: logic(67, 17), Zombie68: logic(68, 14) }, 'The two zombie logics by name (named in worldmap.json LogicOverrides).'],
+    ['ActivationProcent', 0.25, 'ZombieEventStartSystem _activationProcent: share of all provinces the player must hold to start the outbreak.'],
+    ['Period', 8, 'ZombiePopUpsManager _period (levels).'],
+    ['Offset', 1, 'ZombiePopUpsManager _offset.'],
+    ['ChanceToSpawnNewZombies', 0.75, 'ZombiePopUpsManager _chanceToSpawnNewZombies.'],
+    ['ZombiePopUps', ['NukeAttack', 'PanaceaPopUp', 'SuperDefencePopUp', 'ZombieInfectionPopUp'], '_zombiePopUps.'],
+    ['NewZombieAppearedPopUps', ['NewZombieFraction'], '_newZombieAppearedPopUps.'],
+    ['BaseZombiesEventPopUp', doc('The outbreak window.', [['BlockProvincesAmount', 10, '_blockProvincesAmount'], ['FractionID', 67, '_fractionID']])],
+    ['NewZombieFraction', doc('A new strain.', [['Cost', 800, '_cost'], ['BlockProvincesAmount', 10, '_blockProvincesAmount'], ['BaseZombiesFractionID', 67, '_baseZombiesFractionID'], ['ZombieFractionToSpawn', 68, '_zombieFractionToSpawn'], ['SpawnOnBaseZombieFractionProvinces', false, '_spawnOnBaseZombieFractionProvinces']])],
+    ['NukeAttack', doc('Paid strike on zombie provinces.', [['Cost', 700, '_cost'], ['ProvincesToHit', 3, '_provincesToHit']])],
+    ['PanaceaPopUp', doc('Panacea.', [['Cost', 600, '_cost'], ['TurnsToApplyBonusTo', 5, '_turnsToApplyBonusTo']])],
+    ['SuperDefencePopUp', doc('Super defence of all player provinces.', [['Cost', 900, '_cost']])],
+    ['ZombieInfectionPopUp', doc('Infection.', [['Cost', 500, '_cost'], ['ProvincesCountUnderAttack', 3, '_provincesCountUnderAttack']])],
+    ['ZombieReHealEvent', doc('Re-heal (no effect of its own).', [['Cost', 300, '_cost']])],
+  ]);
+}
+
+export function skinsData() {
+  return doc('Skins: the painters and places the scenes set.', [
+    ['NeutralSkin', doc('SkinSystem _nuteralSkin: painter of neutral nodes.', [['Body', 'special-neutral', 'body asset name'], ['Hat', 'No Hat', 'hat asset name'], ['Face', 'Plain', 'face asset name']])],
+    ['BattleVikingPack', 'Vikings', 'SkinSystem _vikingPack: pack of the battle\'s viking fraction (999).'],
+    ['SkinMenuPlaces', [[0, -300, 0], [0, 0, 0]], 'SkinMenuMover _points: local positions of the skin menu panel in canvas pixels.'],
+  ]);
+}
+
+export function lootboxesData() {
+  const box = (name, icon, h, m, hats, faces) => ({ Name: name, Icon: icon, OpenTime: { Hours: h, Minutes: m, Seconds: 0 }, HatSkins: hats, FaceSkins: faces, BodySkins: [] });
+  return doc('Loot boxes: the box library and the shelf.', [
+    ['Boxes', [
+      box('Wooden Chest', 'chest-wood', 0, 5, ['Cap', 'Beanie', 'Headband', 'Beret', 'Party Hat'], ['Happy', 'Sleepy', 'Wink', 'Sad', 'Surprised']),
+      box('Silver Chest', 'chest-silver', 1, 0, ['Top Hat', 'Fez', 'Sombrero', 'Cowboy Hat', 'Chef Hat', 'Bowler Hat', 'Helmet'], ['Angry', 'Cool', 'Nerd', 'Dizzy', 'Love', 'Crazy']),
+      box('Golden Chest', 'chest-gold', 4, 0, ['Crown', 'Viking Helmet', 'Wizard Hat', 'Pirate Hat', 'Santa Hat', 'Graduation Cap'], ['Evil', 'Cyclops', 'Starstruck', 'Robot', 'Zombie']),
+    ], 'LootBoxesLib _boxes: Name (stored key, never change), Icon (atlas sprite), OpenTime, and the hat, face and body asset names it can give (flags are all unlocked already, so none).'],
+    ['ShelfCapacity', 3, 'Shelf _capacity: number of slots.'],
+    ['OfferedBox', 'Wooden Chest', 'LootBoxOfferWindow _lootBox: the box kind offered.'],
+    ['OpenFirstChestForFree', true, 'LootBoxOfferWindow _openFirstChestForFree.'],
+    ['DefaultRewardTiers', { Common: ['chest-wood'], Rare: ['chest-silver'], Legendary: ['chest-gold'] }, 'DefaultRewardsHandler picture tiers (atlas sprites).'],
+  ]);
+}
+
+export function selectionData(countryList, fractionNames) {
+  return doc('Country selection: the country list and the selection scene\'s values.', [
+    ['CountryList', countryList, 'FractionsList _fullDropdownList in display order: Name (before display formatting), Id (fraction id; 3 for countries without land on the map), Skin (body asset name), Priority (higher first; below -1 hidden).'],
+    ['BallsOverallScaleFactor', 1, 'StartBallsSpawner _overallScaleFactor, multiplies the ball template\'s scale.'],
+    ['BallSettings', fractionNames.map((name) => ({ Name: name, Offset: [0, 0], ScaleFactor: 1 })), 'StartBallsSpawner _settings: one per fraction id, in id order.'],
+    ['CameraZoomTime', 0.8, 'StartCameraZoom _zoomTime in seconds.'],
+    ['CameraTargetSize', 2.5, 'StartCameraZoom _targetCameraSize.'],
+    ['CameraOffset', [0, -0.3, 0], 'StartCameraZoom _offset.'],
+    ['MaskAnimationTime', 0.4, 'SelectorMask _animationTime in seconds.'],
+    ['MaskTargetAlpha', 0.8, 'SelectorMask _targetAlpha.'],
+  ]);
+}
+
+export function shellData() {
+  return doc('Application shell: tutorials, level gates and panels.', [
+    ['Tutorials', [
+      { Name: 'TutorialProvinceUpgrade', ShowOnLevel: 2, Key: 'TutorialProvinceUpgrade', MaxOffset: [0.4, 0.42] },
+      { Name: 'TutorialNukeWar', ShowOnLevel: 4, Key: 'TutorialNukeWar', MaxOffset: [0.4, 0.42] },
+    ], 'TutorialComp ShowOnLevel, _uniqueTutorialKey and MaxOffsetX/MaxOffsetY per step tutorial.'],
+    ['TutorialArrowTimer', 2, 'TutorialArrow timer in seconds.'],
+    ['LevelGates', { NukeButton: 3, SkinShopButton: 1, LootBoxShelf: 2, ProvinceUpgrades: 2 }, 'OpenOnSomeLevel _openWithLevel of the map buttons: shown from that level on.'],
+    ['PanelSpeed', 3, 'CanvasGroupShowUp _speed.'],
+    ['SmoothAppearanceTimer', 2, 'SmoothAppearance _timer in seconds.'],
+    ['NotificationChannel', { Id: 'borderfall_main', Name: 'Borderfall', Description: 'Chests and world events' }, 'Local notification channel settings.'],
+  ]);
+}
+
+export function adsData() {
+  return doc('Advertising: the ad manager\'s switches.', [
+    ['Adapter', 'Hexafold', 'Which adapter the boot scene attaches: Hexafold (publisher kit) or AppLovin (direct).'],
+    ['LateInit', false, 'AdsWork LateInit: wait 0.66 s before Init.'],
+    ['AllowAutoInit', true, 'AdsWork _allowAutoInit.'],
+    ['UseInterstitial', false, 'AdsWork UseInterstitial (interstitials are never shown in this game).'],
+    ['UseRewarded', true, 'AdsWork UseRewarded.'],
+    ['UseBanner', false, 'AdsWork UseBanner.'],
+    ['AllowCrossAd', false, 'AdsWork AllowCrossAd.'],
+    ['AllowInterstitialLongLoad', false, 'AdsWork AllowInterstitialLongLoad.'],
+    ['AllowRewadedLongLoad', true, 'AdsWork AllowRewadedLongLoad: wait on a loading screen for a rewarded ad.'],
+  ]);
+}
