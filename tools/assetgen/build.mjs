@@ -8,7 +8,7 @@ import { buildRegions } from './lib/countries.mjs';
 import { makeProvinces } from './lib/provinces.mjs';
 import { linkRegions } from './lib/neighbours.mjs';
 import { ellipseStats } from './lib/stats.mjs';
-import { polygonArea, polygonCentroid } from './lib/geometry.mjs';
+import { largestPolygon, polygonCentroid } from './lib/geometry.mjs';
 import { buildFlagCatalogue, assignColors } from './lib/flags.mjs';
 import { bodyAssets, hatAssets, faceAssets, packAssets, atlasItems, ZOMBIE_PACKS, VIKING_PACK } from './lib/skins.mjs';
 import { buildAtlas } from './lib/atlas.mjs';
@@ -76,8 +76,7 @@ function main() {
 
 function addProvinces(region) {
   region.provinces = makeProvinces(region.name, region.territory).map((p, i) => ({ ...p, name: `${region.name} ${i + 1}` }));
-  const main = region.territory.slice().sort((a, b) => polygonArea(b) - polygonArea(a))[0];
-  region.centre = polygonCentroid(main);
+  region.centre = polygonCentroid(largestPolygon(region.territory));
 }
 
 function nearestProvince(region, point) {

@@ -1,7 +1,7 @@
 // Turns the atlas's countries into the map's regions: stable names, flags, and the few
 // per-case decisions about overseas territories.
 import { createRequire } from 'node:module';
-import { polygonArea, polygonCentroid } from './geometry.mjs';
+import { largestPolygon, polygonCentroid } from './geometry.mjs';
 
 const require = createRequire(import.meta.url);
 const isoCountries = require('i18n-iso-countries');
@@ -69,7 +69,6 @@ export function buildRegions(countries) {
 }
 
 function dropWrappedPieces(shape) {
-  const main = shape.slice().sort((a, b) => polygonArea(b) - polygonArea(a))[0];
-  const [mx] = polygonCentroid(main);
+  const [mx] = polygonCentroid(largestPolygon(shape));
   return shape.filter((polygon) => Math.abs(polygonCentroid(polygon)[0] - mx) < WRAPPED_PIECE_DISTANCE);
 }

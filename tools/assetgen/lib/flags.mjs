@@ -66,12 +66,12 @@ function candidates(flag) {
 function toMapColor(rgb) {
   const [h, s, l] = rgbToHsl(rgb);
   if (s < 0.18 || l < 0.08 || l > 0.94) return null;
-  return hslToRgb(h, Math.max(0.35, Math.min(0.8, s)), Math.max(0.35, Math.min(0.66, l)));
+  return hslToRgb(h, Math.max(0.35, Math.min(0.8, s)), Math.max(0.42, Math.min(0.66, l)));
 }
 
 function shade(rgb, delta) {
   const [h, s, l] = rgbToHsl(rgb);
-  return hslToRgb(h, s, Math.max(0.3, Math.min(0.72, l + delta)));
+  return hslToRgb(h, s, Math.max(0.38, Math.min(0.72, l + delta)));
 }
 
 // Greedy colouring: the most connected fractions choose first, each taking the candidate

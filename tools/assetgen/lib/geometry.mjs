@@ -19,6 +19,10 @@ export function multiArea(multi) {
   return multi.reduce((sum, polygon) => sum + polygonArea(polygon), 0);
 }
 
+export function largestPolygon(multi) {
+  return multi.slice().sort((a, b) => polygonArea(b) - polygonArea(a))[0] ?? null;
+}
+
 export function polygonCentroid(polygon) {
   let cx = 0, cy = 0, area = 0;
   polygon.forEach((ring, r) => {

@@ -5,7 +5,7 @@ import polygonClipping from 'polygon-clipping';
 import earcut from 'earcut';
 import { mulberry32, hashString } from './random.mjs';
 import {
-  bbox, polygonArea, polygonCentroid, pointInPolygon, pointInMulti, multiArea, roundPoint,
+  bbox, largestPolygon, polygonArea, polygonCentroid, pointInPolygon, pointInMulti, multiArea, roundPoint,
   ringArea,
 } from './geometry.mjs';
 
@@ -71,7 +71,7 @@ function scatter(polygon, count, random) {
 function relax(seeds, territory) {
   const cells = clipCells(seeds, territory);
   return cells.map((cell, i) => {
-    const main = largestPiece(cell);
+    const main = largestPolygon(cell);
     if (!main) return seeds[i];
     const c = polygonCentroid(main);
     return pointInMulti(c, territory) ? c : seeds[i];
@@ -94,16 +94,12 @@ function clipCells(seeds, territory) {
 
 const closeRing = (ring) => [...ring, ring[0]];
 
-function largestPiece(multi) {
-  return multi.slice().sort((a, b) => polygonArea(b) - polygonArea(a))[0] ?? null;
-}
-
 function describe(cell, seed) {
   const outline = cell
     .map((polygon) => polygon.map((ring) => cleanRing(ring)).filter((ring) => ring.length >= 3))
     .filter((polygon) => polygon.length > 0 && Math.abs(ringArea(polygon[0])) > 1e-6);
   if (outline.length === 0) return null;
-  const main = largestPiece(outline);
+  const main = largestPolygon(outline);
   const centroid = polygonCentroid(main);
   const position = roundPoint(pointInMulti(centroid, outline) ? centroid : seed, DIGITS);
   return { position, outline, triangles: triangulate(outline), area: multiArea(outline) };

@@ -5,7 +5,7 @@ import { createRequire } from 'node:module';
 import { feature } from 'topojson-client';
 import { geoNaturalEarth1, geoPath } from 'd3-geo';
 import polygonClipping from 'polygon-clipping';
-import { ringArea, pointInRing, polygonArea } from './geometry.mjs';
+import { ringArea, pointInRing } from './geometry.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -77,4 +77,3 @@ export function loadCountries() {
   }));
 }
 
-export { polygonArea };
