@@ -25,7 +25,9 @@ bool SortingLayers::Has(const std::string& name) const {
     return std::find(_names.begin(), _names.end(), name) != _names.end();
 }
 
-bool SortingLayers::HasId(int id) const { return id >= 0 && id < int(_names.size()); }
+bool SortingLayers::HasId(int id) const {
+    return id >= 0 && id < int(_names.size());
+}
 
 int SortingLayers::IdOf(const std::string& name) const {
     const auto it = std::find(_names.begin(), _names.end(), name);
@@ -38,4 +40,6 @@ const std::string& SortingLayers::NameOf(int id) const {
     return _names[size_t(id)];
 }
 
-int SortingLayers::OrderOf(int id) const { return HasId(id) ? id : 0; }
+int SortingLayers::OrderOf(int id) const {
+    return HasId(id) ? id : 0;
+}

@@ -1,0 +1,55 @@
+// The animation parameters of an object: triggers, integers, booleans and floats, and the state
+// asked for by Play. The front end turns fired triggers and states into small tweens; the game
+// only sets parameters.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+class Animator final : public Component {
+public:
+    struct FiredTrigger {
+        std::string name;
+        double time;  // game time when it fired
+    };
+    // How many fired triggers are kept: enough for the front end to see every one of a frame.
+    static constexpr size_t c_firedTriggerCapacity = 16;
+
+    float speed = 1;
+
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    // Whether the trigger is set and not yet reset or consumed.
+    bool IsTriggerSet(const std::string& name) const;
+    // Clears a set trigger and says whether it was set (what a transition does when it uses it).
+    bool ConsumeTrigger(const std::string& name);
+
+    void SetInteger(const std::string& name, int value) { _ints[name] = value; }
+    int GetInteger(const std::string& name) const;  // 0 when never set
+    void SetBool(const std::string& name, bool value) { _bools[name] = value; }
+    bool GetBool(const std::string& name) const;  // false when never set
+    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    float GetFloat(const std::string& name) const;  // 0 when never set
+
+    // Starts the named state from its beginning.
+    void Play(const std::string& state);
+    const std::string& CurrentState() const { return _state; }
+    double StateStartTime() const { return _stateStart; }
+
+    // The most recent triggers, oldest first, at most c_firedTriggerCapacity of them.
+    const std::vector<FiredTrigger>& FiredTriggers() const { return _fired; }
+
+private:
+    double Now() const;
+
+    std::map<std::string, bool> _triggers;
+    std::map<std::string, int> _ints;
+    std::map<std::string, bool> _bools;
+    std::map<std::string, float> _floats;
+    std::vector<FiredTrigger> _fired;
+    std::string _state;
+    double _stateStart = 0;
+};

@@ -1,0 +1,42 @@
+// The rectangle of a UI element, placed in its parent's rectangle (or the canvas) by anchors:
+// anchorMin/anchorMax pick a box in the parent (0..1 of its size), sizeDelta is how much bigger
+// than that box the element is, anchoredPosition moves its pivot from the anchors' reference
+// point. The object's transform scale scales the element around its pivot, children included.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/render/Rect.h"
+
+class RectTransform final : public Component {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+
+    // Shorthands that set the anchors and offsets together.
+    void Stretch(float inset = 0);  // fill the parent, `inset` pixels from each edge
+    void SetSize(Vector2 size);     // fixed size on point anchors (sizeDelta = size)
+
+    // Unscaled size of the element in its own units.
+    Vector2 Size() const;
+    // The rectangle in canvas reference pixels (scales of the object and its parents applied).
+    Rect CanvasRect() const;
+    // The rectangle in screen pixels.
+    Rect ScreenRect() const;
+    // The product of the transform scales from the canvas down to this element.
+    Vector2 CumulativeScale() const;
+
+    // The parent's rectangle in the parent's own units: its RectTransform, else the canvas.
+    Rect ParentRect() const;
+    RectTransform* ParentRectTransform() const;
+
+private:
+    struct Frame {
+        Rect rect;      // canvas pixels
+        Vector2 scale;  // canvas pixels per own unit
+    };
+    Frame ComputeFrame() const;
+};
