@@ -33,7 +33,7 @@ public:
     // Whether the pointer is over a UI element now.
     bool IsPointerOverUI() const;
     // Everything under the screen point, UI first (topmost first), then the world.
-    std::vector<PointerHit> RaycastAll(Vector2 screen) const;
+    std::vector<PointerHit> RaycastAll(Vector2 screen);
     // The topmost object under the pointer at the start of this frame, or null.
     SceneObject* Hovered() const { return _hovered.Get(); }
 

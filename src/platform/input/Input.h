@@ -31,7 +31,8 @@ public:
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;  // went down this frame
     bool GetMouseButtonUp(int button) const;    // went up this frame
-    Vector3 MousePosition() const;
+    Vector3 MousePosition() const { return Vector3(_mousePosition); }
+    Vector2 MouseDelta() const { return _mousePosition - _lastMousePosition; }  // this frame
     Vector2 MouseScrollDelta() const { return _scroll; }
 
     // Touches: the fingers fed this frame, or else one touch made from mouse button 0.
@@ -85,10 +86,12 @@ private:
     bool Latch(const FedEvent& event);  // false when the event must wait for the next frame
     static bool Press(Control& control, bool down);
     bool LatchTouch(const FedEvent& event);
+    bool LatchReleaseAll();
+    Finger* FindFinger(int id);
+    void AgeFingers();
     void BuildTouches();
     void ClearEdges();
 
-    Engine& _engine;
     std::unique_ptr<EventSystem> _events;
     std::vector<FedEvent> _queue;
 
