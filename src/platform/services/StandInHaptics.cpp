@@ -1,0 +1,7 @@
+#include "platform/services/StandInHaptics.h"
+
+#include "platform/core/Log.h"
+
+void StandInHaptics::Play(const std::string& pattern) {
+    Log::Info("Haptic pattern: " + pattern);
+}

@@ -1,0 +1,9 @@
+// The desktop has no vibration motor: the stand-in logs the pattern it would play.
+#pragma once
+
+#include "platform/services/IHaptics.h"
+
+class StandInHaptics final : public IHaptics {
+public:
+    void Play(const std::string& pattern) override;
+};

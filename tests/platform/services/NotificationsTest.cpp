@@ -1,0 +1,95 @@
+// The notification stand-in: the schedule and the permission answer survive restarts, and due
+// notifications come out once, in firing order.
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/services/StandInNotifications.h"
+#include "platform/store/TempFolder.h"
+
+namespace {
+const DateTime kNow = DateTime::FromUnixSeconds(1700000000);
+
+class NotificationsTest : public testing::Test {
+protected:
+    NotificationsTest() { Log::Clear(); }
+    std::filesystem::path File() const { return folder / StandInNotifications::DefaultFileName; }
+    // A centre as the game sets it up at start: its channel registered, the permission asked.
+    std::unique_ptr<StandInNotifications> Open(bool grant = true) {
+        auto centre = std::make_unique<StandInNotifications>(File(), grant);
+        centre->RegisterChannel({"main", "Main", "Game news"});
+        centre->RequestPermission();
+        return centre;
+    }
+    static Notification At(const std::string& title, double secondsFromNow) {
+        return {0, "main", title, "text of " + title, kNow.AddSeconds(secondsFromNow), "small_icon",
+                ""};
+    }
+
+    TempFolder folder;
+};
+}  // namespace
+
+TEST_F(NotificationsTest, ScheduleSurvivesARestart) {
+    int chestId;
+    {
+        auto centre = Open();
+        chestId = centre->Schedule(At("Chest is ready!", 3600));
+        const int otherId = centre->Schedule(At("Zombies!", 60));
+        EXPECT_NE(chestId, 0);
+        EXPECT_NE(chestId, otherId);
+        centre->Cancel(otherId);
+    }
+    auto centre = Open();
+    const auto scheduled = centre->Scheduled();
+    ASSERT_EQ(scheduled.size(), 1u);
+    const Notification& n = scheduled[0];
+    EXPECT_EQ(n.id, chestId);
+    EXPECT_EQ(n.channelId, "main");
+    EXPECT_EQ(n.title, "Chest is ready!");
+    EXPECT_EQ(n.text, "text of Chest is ready!");
+    EXPECT_EQ(n.fireTime, kNow.AddSeconds(3600));
+    EXPECT_EQ(n.smallIcon, "small_icon");
+    EXPECT_EQ(n.largeIcon, "");
+    EXPECT_GT(centre->Schedule(At("Later", 10)), chestId) << "ids are not reused after a restart";
+}
+
+TEST_F(NotificationsTest, DueNotificationsComeOnceInFiringOrder) {
+    auto centre = Open();
+    centre->Schedule(At("second", 20));
+    centre->Schedule(At("first", 10));
+    centre->Schedule(At("future", 100));
+
+    const auto due = centre->DueNotifications(kNow.AddSeconds(30));
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].title, "first");
+    EXPECT_EQ(due[1].title, "second");
+    EXPECT_TRUE(centre->DueNotifications(kNow.AddSeconds(30)).empty());
+    EXPECT_TRUE(Open()->DueNotifications(kNow.AddSeconds(30)).empty())
+        << "not again after a restart";
+    EXPECT_EQ(Open()->DueNotifications(kNow.AddSeconds(100)).size(), 1u);
+}
+
+TEST_F(NotificationsTest, PermissionIsAskedOnceAndRemembered) {
+    auto first = Open(false);
+    EXPECT_TRUE(first->PermissionAsked());
+    EXPECT_FALSE(first->HasPermission());
+    first->Schedule(At("unseen", 0));
+    EXPECT_TRUE(first->DueNotifications(kNow).empty()) << "not shown without permission";
+    EXPECT_TRUE(first->Scheduled().empty());
+
+    auto later = Open(true);  // would say yes now, but is not asked again
+    EXPECT_FALSE(later->HasPermission());
+}
+
+TEST_F(NotificationsTest, CancelAllAndUnregisteredChannels) {
+    auto centre = Open();
+    centre->Schedule(At("a", 1));
+    centre->Schedule(At("b", 2));
+    centre->CancelAll();
+    EXPECT_TRUE(Open()->Scheduled().empty());
+
+    Notification stray = At("stray", 1);
+    stray.channelId = "unknown";
+    EXPECT_EQ(centre->Schedule(stray), 0);
+    EXPECT_TRUE(Log::Contains("unregistered channel", LogLevel::Error));
+}
