@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/core/StateDump.h"
 #include "platform/core/Time.h"
 
 class Input;
@@ -69,6 +70,8 @@ public:
     Screen& GetScreen() { return _screen; }
     const Screen& GetScreen() const { return _screen; }
     SortingLayers& GetSortingLayers() { return *_sortingLayers; }
+    // The game's own sections of the headless runner's state dump.
+    StateDump& GetStateDump() { return _stateDump; }
 
     // Hooks of the frame for the front end and the services: drawing, end of frame.
     std::function<void()> onDraw;
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<Input> _input;
     std::unique_ptr<Physics2D> _physics;
     std::unique_ptr<SortingLayers> _sortingLayers;
+    StateDump _stateDump;
     double _fixedAccumulator = 0;
     bool _quitRequested = false;
     Engine* _previous = nullptr;

@@ -1,0 +1,43 @@
+// One run of the game: the engine with its scenes registered and the boot scene active, the
+// outside services, the store presets applied, and the frame step both runners use.
+#pragma once
+
+#include <memory>
+
+#include "app/LaunchOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Services.h"
+
+class GameSession {
+public:
+    // Opens the data folder and the log, writes the presets, loads the boot scene and runs the
+    // --console commands. Throws GameError when the data folder cannot be used.
+    explicit GameSession(const LaunchOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine& GetEngine() { return *_engine; }
+    Services& GetServices() { return _services; }
+
+    // One frame of `seconds` real seconds: the engine's frame, then the services.
+    void Step(float seconds);
+    // Frames of 1 / target frame rate, as fast as the machine goes; stops early on quit.
+    void RunFrames(int64_t frames);
+    void RunSeconds(double seconds);
+    float FrameSeconds() const;
+    // Frames a span of seconds takes at the target frame rate (at least one for a span > 0).
+    int64_t FramesFor(double seconds) const;
+
+    // Runs one debug-console line, echoing what the console printed to the log; false when it
+    // failed.
+    bool RunConsole(const std::string& line);
+
+    // Tells the game it ends (its quit saves), then flushes both stores. Runs once.
+    void Shutdown();
+
+private:
+    std::unique_ptr<Engine> _engine;
+    Services _services;
+    bool _shutDown = false;
+};

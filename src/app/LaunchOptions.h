@@ -1,0 +1,30 @@
+// What the command line asks of one run of the game: how it runs (window, headless, screenshot),
+// for how long, with which seed, folders, script, console commands and store presets.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/StorePreset.h"
+
+struct LaunchOptions {
+    bool headless = false;
+    bool autoplay = false;
+    bool validateAssets = false;
+    bool help = false;
+    std::optional<double> seconds;
+    std::optional<int64_t> frames;
+    uint32_t seed = 1;
+    std::filesystem::path dataDir;    // empty: the player's data folder
+    std::filesystem::path assetsDir;  // empty: the assets of the build
+    std::filesystem::path script;
+    std::vector<std::string> consoleCommands;
+    std::vector<PrefPreset> prefs;
+    std::vector<SavePreset> saves;
+    std::filesystem::path dump;
+    std::filesystem::path screenshot;
+    std::optional<int> width, height;  // --size
+};

@@ -1,0 +1,14 @@
+// A small scene that shows each kind of drawing the front end does (a province-like polygon, an
+// atlas sprite, a line, texts) and a button that counts its clicks, so screenshots and scripted
+// runs can prove the whole pipeline.
+#pragma once
+
+class Engine;
+
+namespace TestScene {
+inline constexpr const char* Name = "TestScene";
+// The preference key the button's click counter is stored under.
+inline constexpr const char* ClicksKey = "TEST_SCENE_CLICKS";
+
+void Build(Engine& engine);
+}  // namespace TestScene
