@@ -83,8 +83,5 @@ void PreferenceStore::Save() {
 }
 
 json PreferenceStore::ToJson() const {
-    json out = json::object();
-    for (auto it = _impl->entries.begin(); it != _impl->entries.end(); ++it)
-        out[it.key()] = StoreEntry::ToPlain(it.value());
-    return out;
+    return StoreEntry::ToPlain(_impl->entries);
 }

@@ -219,10 +219,7 @@ SaveStore::Batch::~Batch() {
 }
 
 json SaveStore::ToJson() const {
-    json out = json::object();
-    for (auto it = _impl->disk.begin(); it != _impl->disk.end(); ++it)
-        out[it.key()] = StoreEntry::ToPlain(it.value());
-    return out;
+    return StoreEntry::ToPlain(_impl->disk);
 }
 
 int64_t SaveStore::FileWrites() const {

@@ -156,9 +156,17 @@ std::optional<json> FromPlain(const json& value) {
     return Tagged(kRecord, value);
 }
 
-json ToPlain(const json& entry) {
-    if (const auto time = AsTime(entry)) return time->ToString();
-    if (entry.is_object() && entry.contains("value")) return entry["value"];
-    return entry;
+json ToPlain(const json& entries) {
+    json out = json::object();
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const json& entry = it.value();
+        if (const auto time = AsTime(entry))
+            out[it.key()] = time->ToString();
+        else if (entry.is_object() && entry.contains("value"))
+            out[it.key()] = entry["value"];
+        else
+            out[it.key()] = entry;
+    }
+    return out;
 }
 }  // namespace StoreEntry

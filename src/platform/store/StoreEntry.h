@@ -37,6 +37,6 @@ const nlohmann::json* AsRecord(const nlohmann::json& entry);
 // numbers in a list an int list, [x, y, z] triples in a list a 3D-vector list, anything else a
 // record. Nothing for null.
 std::optional<nlohmann::json> FromPlain(const nlohmann::json& value);
-// The entry's value as plain JSON, for dumps: a date-time as its text form.
-nlohmann::json ToPlain(const nlohmann::json& entry);
+// Every entry's value as plain JSON, for dumps: a date-time as its text form.
+nlohmann::json ToPlain(const nlohmann::json& entries);
 }  // namespace StoreEntry
