@@ -23,6 +23,8 @@ public:
     virtual void Rebuild() = 0;
 
 protected:
+    // Every frame before drawing, so game code reads this frame's positions in later frames.
+    void LateUpdate() override { Rebuild(); }
     // The children that take part: active, with a RectTransform.
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform& Own() const;
