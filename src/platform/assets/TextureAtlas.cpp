@@ -16,16 +16,17 @@ Vector2 PairOf(const json& value, Vector2 fallback) {
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
-// An entry: "Rect" [x, y, w, h] in atlas pixels from the top left; "Size" [w, h], how big it is
-// drawn (world units for world images); "Offset" [x, y], where its centre sits from the object's
-// origin, in the same units as Size.
+// An entry: "Rect" [x, y, w, h] in atlas pixels from the top left; "Frame" "ball" or "ui";
+// "Size" [w, h], ball radii (ball frame, one radius = one world unit at scale 1) or pixels
+// (ui frame); "Offset" [x, y], the image's centre from the object's origin in the same units.
 SpritePtr SpriteOf(const std::string& name, const json& entry, const std::string& image) {
     const json& rect = entry.at("Rect");
     if (!rect.is_array() || rect.size() != 4) throw GameError("bad \"Rect\" of sprite " + name);
     const Rect area{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(),
                     rect[3].get<float>()};
-    const Vector2 size = PairOf(entry.value("Size", json()), area.Size());
-    const Vector2 offset = PairOf(entry.value("Offset", json()), {});
+    const float unit = entry.value("Frame", "") == "ui" ? TextureAtlas::c_uiPixelsPerUnit : 1.f;
+    const Vector2 size = PairOf(entry.value("Size", json()), area.Size()) / unit;
+    const Vector2 offset = PairOf(entry.value("Offset", json()), {}) / unit;
     const Vector2 pivot{size.x > 0 ? 0.5f - offset.x / size.x : 0.5f,
                         size.y > 0 ? 0.5f - offset.y / size.y : 0.5f};
     return Sprite::MakeImage(name, image, area, size, pivot);

@@ -11,6 +11,10 @@
 
 class TextureAtlas {
 public:
+    // Interface images (frame "ui") are sized in pixels; placed in the world, this many of
+    // their pixels make one world unit. (UI widgets ignore it: they fill their rectangle.)
+    static constexpr float c_uiPixelsPerUnit = 100;
+
     // Throws GameError when the file is missing or not an atlas description.
     static TextureAtlas Load(const std::filesystem::path& jsonFile);
     // From the JSON text itself (`image` names the texture the sprites refer to).

@@ -1,7 +1,7 @@
 // Animator parameters and fired triggers; audio sources queue requests for the front end.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AudioSource.h"
 

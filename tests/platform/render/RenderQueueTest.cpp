@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/SortingGroup.h"

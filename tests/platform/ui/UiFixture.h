@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
