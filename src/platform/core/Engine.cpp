@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 
@@ -23,6 +24,15 @@ std::filesystem::path MakePrivateDataDir() {
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+class EngineClock final : public Clock {
+public:
+    explicit EngineClock(const Engine& engine) : _engine(engine) {}
+    DateTime Now() const override { return _engine.Now(); }
+
+private:
+    const Engine& _engine;
+};
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -30,6 +40,7 @@ Engine::Engine(EngineOptions options)
       _ownsDataDir(options.dataDir.empty()),
       _random(options.seed),
       _clock(std::make_unique<SystemClock>()),
+      _servicesClock(std::make_unique<EngineClock>(*this)),
       _scene(std::make_unique<Scene>(*this)),
       _input(std::make_unique<Input>(*this)),
       _physics(std::make_unique<Physics2D>(*this)),
@@ -38,12 +49,17 @@ Engine::Engine(EngineOptions options)
     std::filesystem::create_directories(_dataDir);
     _prefs = std::make_unique<PreferenceStore>(_dataDir / PreferenceStore::DefaultFileName);
     _saves = std::make_unique<SaveStore>(_dataDir / SaveStore::DefaultFileName);
+    ServiceSettings serviceSettings;
+    if (options.configureServices) options.configureServices(serviceSettings);
+    _services = std::make_unique<Services>(
+        Services::StandIns(serviceSettings, _dataDir, *_servicesClock));
     g_current = this;
 }
 
 Engine::~Engine() {
     // Objects go first: their destructors may still ask the engine for its parts.
     _scene.reset();
+    _services.reset();
     _prefs.reset();
     _saves.reset();
     if (_ownsDataDir) {
@@ -79,6 +95,7 @@ void Engine::Tick(float deltaSeconds) {
     _scene->RunDestroys();
     SafeCall([this] { _scenes.ProcessPending(); });
     OnEndOfFrame.Invoke();
+    SafeCall([this] { _services->Update(_time.unscaledDeltaTime); });
     if (_prefs->IsDirty()) _prefs->Save();
     _input->EndFrame();
 }

@@ -23,11 +23,16 @@ class Physics2D;
 class SortingLayers;
 class PreferenceStore;
 class SaveStore;
+struct Services;
+struct ServiceSettings;
 
 struct EngineOptions {
     uint32_t seed = 1;
     // Where the stores live; empty makes a private temporary folder, removed with the engine.
     std::filesystem::path dataDir;
+    // Adjusts the settings of the outside services' stand-ins (the application's version, the
+    // ad policy) before the engine makes them.
+    std::function<void(ServiceSettings&)> configureServices;
 };
 
 class Engine {
@@ -66,6 +71,8 @@ public:
     Physics2D& Physics() { return *_physics; }
     PreferenceStore& Prefs() { return *_prefs; }
     SaveStore& Saves() { return *_saves; }
+    // The outside services; they move on at the end of every frame by its real seconds.
+    Services& GetServices() { return *_services; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
     Screen& GetScreen() { return _screen; }
     const Screen& GetScreen() const { return _screen; }
@@ -88,6 +95,10 @@ private:
     Screen _screen;
     Random _random;
     std::unique_ptr<Clock> _clock;
+    // What the services read the date from: always the engine's current clock, even after
+    // SetClock replaced it.
+    std::unique_ptr<Clock> _servicesClock;
+    std::unique_ptr<Services> _services;
     RoutineScheduler _routines{_time};
     std::unique_ptr<Scene> _scene;
     SceneManager _scenes{*this};
