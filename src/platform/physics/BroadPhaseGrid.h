@@ -29,14 +29,22 @@ private:
 
     static float CellSize(const std::vector<Bounds2D>& boxes);
     CellRange Cells(const Bounds2D& box) const;
-    void FillCells(const std::vector<Bounds2D>& boxes);
+    void SortIntoCells(const std::vector<Bounds2D>& boxes);
+    uint64_t CellOf(int64_t x, int64_t y) const {
+        return uint64_t(x - _origin.x0) + uint64_t(y - _origin.y0) * _columns;
+    }
+    void FillEntries();
+    void CountingSortEntries(uint64_t cellCount);
     void PairsInCells(const std::vector<Bounds2D>& boxes, std::vector<Pair>& pairs) const;
     void PairsOfLargeBoxes(const std::vector<Bounds2D>& boxes, std::vector<Pair>& pairs) const;
 
-    float _cellSize = 1;
+    float _cellsPerUnit = 1;
+    CellRange _origin{};  // the cells covered by all boxes in the grid
+    uint64_t _columns = 1;
     // Kept between steps so a step allocates nothing once the world has settled.
-    std::vector<Entry> _entries;
+    std::vector<Entry> _entries, _sorted;
+    std::vector<uint32_t> _cellStarts;
     std::vector<CellRange> _ranges;
-    std::vector<uint32_t> _large;
+    std::vector<uint32_t> _large, _inGrid;
     std::vector<Kind> _kinds;
 };
