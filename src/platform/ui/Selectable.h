@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 
 class Graphic;
+class ScrollRect;
 
 struct ColorBlock {
     Color normalColor = Color::White();
@@ -31,15 +32,26 @@ public:
     void SetTargetGraphic(Graphic* graphic);
     Color Tint() const;
 
+    // Under the pointer now (the mouse hovers over it or a child of it).
+    bool IsHighlighted() const;
+
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const PointerEventData&) override;
     void OnPointerUp(const PointerEventData&) override;
+    // Drags and the wheel on a widget inside a scroll view move the scroll view, so a list of
+    // buttons scrolls wherever it is touched.
+    void OnBeginDrag(const PointerEventData& e) override;
+    void OnDrag(const PointerEventData& e) override;
+    void OnEndDrag(const PointerEventData& e) override;
+    void OnScroll(const PointerEventData& e) override;
 
 protected:
     void Awake() override;
     void OnDisable() override;
 
 private:
+    ScrollRect* EnclosingScroll() const;
+
     Ref<Graphic> _target;
     bool _pressed = false;
 };

@@ -32,7 +32,10 @@ public:
 
     bool HandlesPointer() const override { return draggable; }
     void OnPointerDown(const PointerEventData& e) override;
+    // A slider keeps its drags to itself, even inside a scroll view.
+    void OnBeginDrag(const PointerEventData&) override {}
     void OnDrag(const PointerEventData& e) override;
+    void OnEndDrag(const PointerEventData&) override {}
 
 private:
     void Awake() override;

@@ -34,6 +34,17 @@ TEST_F(ButtonTest, ATapClicksOnceAndANonInteractableButtonIgnoresIt) {
     EXPECT_EQ(button.GetComponent<Image>()->TintedColor(), button.colors.disabledColor);
 }
 
+TEST_F(ButtonTest, TintFollowsHoverAndPress) {
+    const Image& image = *button.GetComponent<Image>();
+    EXPECT_EQ(image.TintedColor(), button.colors.normalColor);
+    input().FeedMouseMove(CenterOf(button).x, CenterOf(button).y);
+    Frames(1);
+    EXPECT_EQ(image.TintedColor(), button.colors.highlightedColor);
+    input().FeedMouseButton(0, true);
+    Frames(1);
+    EXPECT_EQ(image.TintedColor(), button.colors.pressedColor);
+}
+
 TEST_F(ButtonTest, ReleasingOffTheButtonIsNoClick) {
     Drag(CenterOf(button), {100, 100});
     EXPECT_EQ(clicks, 0);
@@ -172,6 +183,22 @@ TEST_F(ScrollTest, ElasticContentOvershootsWhileDraggedAndSpringsBack) {
     input().FeedMouseButton(0, false);
     Seconds(1);
     EXPECT_NEAR(Offset(), 0, 1e-3);
+}
+
+TEST_F(ScrollTest, DragsAndTheWheelOnAButtonRowScrollTheList) {
+    UiBuilder& rows = ui.ContentOf(scroll);
+    int clicks = 0;
+    for (int i = 0; i < 3; ++i)
+        rows.Button("entry" + std::to_string(i), "entry", UiAnchors::Center({0, 100}))
+            .onClick.AddListener([&clicks] { ++clicks; });
+    scroll.inertia = false;
+    Frames(1);
+    const Vector2 onRow{CenterOf(scroll).x, CenterOf(scroll).y + 150};  // the first row
+    Wheel(onRow, -1);
+    EXPECT_FLOAT_EQ(Offset(), 40);
+    Drag(onRow, onRow + Vector2{0, 100});
+    EXPECT_FLOAT_EQ(Offset(), 140);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ScrollTest, NormalizedPositionMovesTheContent) {
