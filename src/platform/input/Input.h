@@ -2,7 +2,8 @@
 // The front end, the headless script runner and tests feed events at any time; they are
 // latched at the start of the next frame, one edge per control per frame, so a press and a
 // release fed together still give one frame with the press and a later one with the release.
-// Screen positions are pixels with the origin at the bottom left.
+// Screen positions are pixels with the origin at the bottom left. Edges, wheel and text belong
+// to the frame being run: read them in the frame's calls (Update and the like).
 #pragma once
 
 #include <array>
