@@ -11,32 +11,27 @@
 
 namespace {
 
-// Creation order of the live components of one type: FindObjectsOfType lists them in it.
-template <typename T>
-std::unordered_map<const T*, int> CreationIndex(const std::vector<T*>& components) {
-    std::unordered_map<const T*, int> index;
-    for (size_t i = 0; i < components.size(); ++i) index[components[i]] = int(i);
-    return index;
-}
-
+// Sort-key steps for every renderer, built from one pass over the groups: a group is found by
+// its object, so walking a renderer's parents costs a hash look-up per parent.
 class KeyBuilder {
 public:
-    explicit KeyBuilder(Engine& engine)
-        : _layers(engine.GetSortingLayers()),
-          _groups(CreationIndex(engine.GetScene().FindObjectsOfType<SortingGroup>())),
-          _renderers(CreationIndex(engine.GetScene().FindObjectsOfType<Renderer>())) {}
-
-    SortKey For(const Renderer& renderer) const {
-        SortKey key;
-        for (const SceneObject* o = &renderer.GetObject(); o; o = o->Parent()) {
-            const SortingGroup* group = o->GetComponent<SortingGroup>();
-            if (!group || !group->IsActiveAndEnabled()) continue;
-            key.steps.push_back(
-                Step(group->sortingLayerID, group->sortingOrder, _groups.at(group)));
+    explicit KeyBuilder(Engine& engine) : _layers(engine.GetSortingLayers()) {
+        const std::vector<SortingGroup*> groups =
+            engine.GetScene().FindObjectsOfType<SortingGroup>();
+        for (size_t i = 0; i < groups.size(); ++i) {
+            const SortingGroup& g = *groups[i];
+            _groups.emplace(&g.GetObject(), Step(g.sortingLayerID, g.sortingOrder, int(i)));
         }
-        std::reverse(key.steps.begin(), key.steps.end());
-        key.steps.push_back(
-            Step(renderer.sortingLayerID, renderer.sortingOrder, _renderers.at(&renderer)));
+    }
+
+    SortKey For(const Renderer& renderer, int creation) const {
+        SortKey key;
+        if (!_groups.empty()) {
+            for (const SceneObject* o = &renderer.GetObject(); o; o = o->Parent())
+                if (auto it = _groups.find(o); it != _groups.end()) key.steps.push_back(it->second);
+            std::reverse(key.steps.begin(), key.steps.end());
+        }
+        key.steps.push_back(Step(renderer.sortingLayerID, renderer.sortingOrder, creation));
         return key;
     }
 
@@ -46,8 +41,7 @@ private:
     }
 
     const SortingLayers& _layers;
-    std::unordered_map<const SortingGroup*, int> _groups;
-    std::unordered_map<const Renderer*, int> _renderers;
+    std::unordered_map<const SceneObject*, SortKey::Step> _groups;
 };
 
 SpriteDrawable SpriteItem(const SpriteRenderer& renderer) {
@@ -80,13 +74,19 @@ LineDrawable LineItem(const LineRenderer& renderer) {
 
 std::vector<Drawable> RenderQueue::Collect(Engine& engine) {
     const KeyBuilder keys(engine);
+    // One pass over the renderers, in creation order: the index is the creation step.
+    const std::vector<Renderer*> renderers = engine.GetScene().FindObjectsOfType<Renderer>();
     std::vector<Drawable> out;
-    for (SpriteRenderer* renderer : engine.GetScene().FindObjectsOfType<SpriteRenderer>())
-        if (renderer->sprite && renderer->color.a > 0)
-            out.push_back({keys.For(*renderer), SpriteItem(*renderer)});
-    for (LineRenderer* renderer : engine.GetScene().FindObjectsOfType<LineRenderer>())
-        if (renderer->PositionCount() >= 2)
-            out.push_back({keys.For(*renderer), LineItem(*renderer)});
+    out.reserve(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderers[i])) {
+            if (sprite->sprite && sprite->color.a > 0)
+                out.push_back({keys.For(*sprite, int(i)), SpriteItem(*sprite)});
+        } else if (const auto* line = dynamic_cast<const LineRenderer*>(renderers[i])) {
+            if (line->PositionCount() >= 2)
+                out.push_back({keys.For(*line, int(i)), LineItem(*line)});
+        }
+    }
     std::stable_sort(out.begin(), out.end(),
                      [](const Drawable& a, const Drawable& b) { return a.key < b.key; });
     return out;

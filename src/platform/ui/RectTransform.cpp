@@ -35,37 +35,41 @@ Rect RectTransform::ParentRect() const {
     return {0, 0, Canvas::c_referenceSize.x, Canvas::c_referenceSize.y};
 }
 
-Vector2 RectTransform::Size() const {
-    if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->CanvasRect().Size();
-    const Vector2 parent = ParentRect().Size();
-    return Mul(anchorMax - anchorMin, parent) + sizeDelta;
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
+    return Mul(anchorMax - anchorMin, parentSize) + sizeDelta;
 }
 
-RectTransform::Frame RectTransform::ComputeFrame() const {
+Vector2 RectTransform::Size() const {
     // A canvas's own rectangle is the canvas, whatever its anchors say.
-    if (const Canvas* canvas = GetComponent<Canvas>()) return {canvas->CanvasRect(), {1, 1}};
-    Frame parent{ParentRect(), {1, 1}};
-    if (const RectTransform* p = ParentRectTransform()) parent = p->ComputeFrame();
-    // Anchors work in the parent's own (unscaled) units, then the parent's frame maps them.
-    const Vector2 parentSize = ParentRect().Size();
+    if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->CanvasRect().Size();
+    return SizeIn(ParentRect().Size());
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Placement& parent, Vector2 parentSize) const {
+    // Anchors work in the parent's own units; the parent's placement maps them to the canvas.
     const Vector2 lo = Mul(anchorMin, parentSize), hi = Mul(anchorMax, parentSize);
-    const Vector2 size = hi - lo + sizeDelta;
     const Vector2 pivotLocal = lo + Mul(hi - lo, pivot) + anchoredPosition;
     const Vector3 ownScale = GetTransform().LocalScale();
     const Vector2 scale = Mul(parent.scale, {std::abs(ownScale.x), std::abs(ownScale.y)});
     const Vector2 pivotCanvas = parent.rect.Min() + Mul(pivotLocal, parent.scale);
-    const Vector2 scaledSize = Mul(size, scale);
-    return {{pivotCanvas.x - scaledSize.x * pivot.x, pivotCanvas.y - scaledSize.y * pivot.y,
-             scaledSize.x, scaledSize.y},
+    const Vector2 size = Mul(SizeIn(parentSize), scale);
+    return {{pivotCanvas.x - size.x * pivot.x, pivotCanvas.y - size.y * pivot.y, size.x, size.y},
             scale};
 }
 
+RectTransform::Placement RectTransform::Place() const {
+    if (const Canvas* canvas = GetComponent<Canvas>()) return {canvas->CanvasRect(), {1, 1}};
+    const RectTransform* parent = ParentRectTransform();
+    const Placement outer = parent ? parent->Place() : Placement{ParentRect(), {1, 1}};
+    return PlaceIn(outer, ParentRect().Size());
+}
+
 Rect RectTransform::CanvasRect() const {
-    return ComputeFrame().rect;
+    return Place().rect;
 }
 
 Vector2 RectTransform::CumulativeScale() const {
-    return ComputeFrame().scale;
+    return Place().scale;
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -33,10 +33,14 @@ public:
     Rect ParentRect() const;
     RectTransform* ParentRectTransform() const;
 
-private:
-    struct Frame {
-        Rect rect;      // canvas pixels
-        Vector2 scale;  // canvas pixels per own unit
+    // Where an element lies in canvas pixels, and how many canvas pixels one of its units is.
+    struct Placement {
+        Rect rect;
+        Vector2 scale{1, 1};
     };
-    Frame ComputeFrame() const;
+    // Placed inside a parent at `parent` whose own (unscaled) size is `parentSize`: lets a walk
+    // down the hierarchy place every element from its parent in one step.
+    Placement PlaceIn(const Placement& parent, Vector2 parentSize) const;
+    Vector2 SizeIn(Vector2 parentSize) const;
+    Placement Place() const;
 };

@@ -10,29 +10,61 @@
 
 namespace {
 
-CanvasGroup::Effect Combined(CanvasGroup::Effect outer, const SceneObject& object) {
-    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+CanvasGroup::Effect Combined(CanvasGroup::Effect outer, const CanvasGroup* group) {
     if (!group || !group->Enabled()) return outer;
     if (group->ignoreParentGroups) outer = {};
     return {outer.alpha * group->alpha, outer.interactable && group->interactable,
             outer.blocksRaycasts && group->blocksRaycasts};
 }
 
-void Visit(SceneObject& object, Canvas& canvas, Rect clip, CanvasGroup::Effect group,
-           const UiTree::Visitor& visit) {
-    if (!object.ActiveSelf() || object.IsDestroying()) return;
-    if (auto* layout = object.GetComponent<LayoutGroup>(); layout && layout->Enabled())
-        layout->Rebuild();
-    RectTransform* rect = object.GetComponent<RectTransform>();
-    const Rect screenRect = rect ? rect->ScreenRect() : canvas.ToScreen(canvas.CanvasRect());
-    group = Combined(group, object);
-    visit(UiNode{&object, rect, &canvas, screenRect, clip, group});
-    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->Enabled())
-        clip = clip.Intersect(screenRect);
-    // Copy: a visitor may add children (a list filled while it is drawn).
-    const std::vector<SceneObject*> children = object.Children();
-    for (SceneObject* child : children) Visit(*child, canvas, clip, group, visit);
+// The parts of an object the walk needs, found in one pass over its components.
+struct UiParts {
+    RectTransform* rect = nullptr;
+    LayoutGroup* layout = nullptr;
+    const CanvasGroup* group = nullptr;
+    bool masks = false;
+};
+
+UiParts PartsOf(const SceneObject& object) {
+    UiParts parts;
+    for (const auto& c : object.Components()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(c.get()))
+            parts.rect = rect;
+        else if (auto* layout = dynamic_cast<LayoutGroup*>(c.get()))
+            parts.layout = layout->Enabled() ? layout : parts.layout;
+        else if (auto* group = dynamic_cast<CanvasGroup*>(c.get()))
+            parts.group = group;
+        else if (dynamic_cast<RectMask*>(c.get()))
+            parts.masks = parts.masks || c->Enabled();
+    }
+    return parts;
 }
+
+struct Walker {
+    Canvas& canvas;
+    const UiTree::Visitor& visit;
+
+    void Visit(SceneObject& object, const UiNode& parent) {
+        if (!object.ActiveSelf() || object.IsDestroying()) return;
+        const UiParts parts = PartsOf(object);
+        if (parts.layout) parts.layout->Rebuild();
+        UiNode node = parent;
+        node.object = &object;
+        node.rect = parts.rect;
+        // The canvas object itself covers the canvas, whatever its anchors say.
+        if (parts.rect && &object != &canvas.GetObject()) {
+            node.placement = parts.rect->PlaceIn(parent.placement, parent.size);
+            node.size = parts.rect->SizeIn(parent.size);
+        }
+        node.screenRect = canvas.ToScreen(node.placement.rect);
+        node.group = Combined(parent.group, parts.group);
+        visit(node);
+        if (parts.masks) node.clip = node.clip.Intersect(node.screenRect);
+        // Copy: a visitor may add children (a list filled while it is drawn).
+        const std::vector<SceneObject*> children = object.Children();
+        for (SceneObject* child : children) Visit(*child, node);
+    }
+};
 
 }  // namespace
 
@@ -57,7 +89,9 @@ void UiTree::Walk(Canvas& canvas, const Visitor& visit) {
     if (!canvas.IsActiveAndEnabled()) return;
     const Screen& screen = canvas.GetEngine().GetScreen();
     const Rect whole{0, 0, float(screen.width), float(screen.height)};
-    CanvasGroup::Effect outer;
-    if (const SceneObject* parent = canvas.GetObject().Parent()) outer = CanvasGroup::On(*parent);
-    Visit(canvas.GetObject(), canvas, whole, outer, visit);
+    const Rect area = canvas.CanvasRect();
+    UiNode outer{nullptr, nullptr, &canvas, whole, {area, {1, 1}}, area.Size(), whole, {}};
+    if (const SceneObject* parent = canvas.GetObject().Parent())
+        outer.group = CanvasGroup::On(*parent);
+    Walker{canvas, visit}.Visit(canvas.GetObject(), outer);
 }

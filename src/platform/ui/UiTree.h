@@ -10,17 +10,19 @@
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 class Engine;
 class SceneObject;
 class Canvas;
-class RectTransform;
 
 struct UiNode {
     SceneObject* object;
     RectTransform* rect;
     Canvas* canvas;
     Rect screenRect;
+    RectTransform::Placement placement;  // canvas pixels
+    Vector2 size;                        // own unscaled size, what children are placed in
     Rect clip;  // screen pixels the node may show in (the screen, cut by masks above)
     CanvasGroup::Effect group;
 };
