@@ -123,7 +123,7 @@ TEST(TextureAtlas, MakesSpritesByNameAndNamesAMissingOneClearly) {
     }
 }
 
-TEST(TextureAtlas, TheGamesOwnAtlasAndSkinFoldersLoad) {
+TEST_F(ResourcesTest, TheGamesOwnAtlasAndSkinFoldersLoad) {
     const auto assets = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
     Resources::SetRoot(assets);
     const TextureAtlas& atlas = Resources::Atlas();
@@ -131,5 +131,4 @@ TEST(TextureAtlas, TheGamesOwnAtlasAndSkinFoldersLoad) {
     EXPECT_TRUE(std::filesystem::exists(atlas.ImagePath()));
     EXPECT_GT(Resources::LoadAll("Skins/Hats/").size(), 1u);
     EXPECT_EQ(Resources::LoadAll("Skins/Hats/")[0].Json().at("Name"), "No Hat");
-    Resources::SetRoot("assets");
 }
