@@ -1,0 +1,199 @@
+// Both adapters over the stand-in ad SDK, as the boot scene sets them up: a rewarded ad from
+// request to close, what reaches analytics, the direct adapter's load retries, the shipped ad
+// settings, and the console commands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
+
+#include "ads/AdConsoleCommands.h"
+#include "ads/AdsSettings.h"
+#include "ads/AdsWork.h"
+#include "ads/AppLovinAdapter.h"
+#include "ads/HexafoldSDKAdapter.h"
+#include "analytics/AnalyticsFixture.h"
+#include "app/BuildInfo.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/StandInAdMediation.h"
+
+namespace {
+using namespace DrovaneGames::DrovaneAds;
+using Lines = std::vector<std::string>;
+
+AdsSettings TestSettings() {
+    AdsSettings s;
+    s.SdkKey = std::string(86, 'k');
+    s.RewardedUnitId = "00000000000000a1";
+    s.InterstitialUnitId = "00000000000000b2";
+    s.BannerUnitId = "00000000000000c3";
+    return s;
+}
+
+struct SdkSetup {
+    AdShowPolicy policy = AdShowPolicy::Watch;
+};
+
+class AdapterTest : public AnalyticsFixture {
+protected:
+    explicit AdapterTest(SdkSetup setup = {})
+        : AnalyticsFixture([setup](ServiceSettings& s) {
+              const AdsSettings ids = TestSettings();
+              s.ads.policy = setup.policy;
+              s.ads.loadLatencySeconds = 0.5;
+              s.ads.rewardedSeconds = 2;
+              s.ads.revenuePerAd = 0.25;
+              s.ads.networkName = "Net";
+              s.publisher.sdkKey = ids.SdkKey;
+              s.publisher.rewardedUnitId = ids.RewardedUnitId;
+              s.publisher.interstitialUnitId = ids.InterstitialUnitId;
+          }) {}
+
+    // The boot scene's ad manager with one adapter; the publisher kit's terms accepted.
+    template <typename Adapter>
+    AdsWork& Boot() {
+        Scene::ConstructionScope scope(scene());
+        SceneObject& object = scene().CreateObject("AdsWork");
+        object.AddComponent<Adapter>().Configure(TestSettings());
+        AdsWork& work = object.AddComponent<AdsWork>();
+        if constexpr (std::is_same_v<Adapter, HexafoldSDKAdapter>) {
+            services().publisher->ShowTermsDialog();
+            services().publisher->AcceptTerms();
+        }
+        return work;
+    }
+    std::shared_ptr<AdRequest> Request(const std::string& placement) {
+        auto request = std::make_shared<AdRequest>(placement);
+        request->OnClose += [this] { log.push_back("close"); };
+        request->OnDisplay += [this] { log.push_back("display"); };
+        request->OnReward += [this] { log.push_back("reward"); };
+        request->OnNotWaited += [this] { log.push_back("not waited"); };
+        return request;
+    }
+    StandInAdMediation& Sdk() { return dynamic_cast<StandInAdMediation&>(*services().ads); }
+    void Play(double seconds) { engine.RunSeconds(seconds); }
+
+    Lines log;
+};
+
+TEST_F(AdapterTest, PublisherAdapterShowsARewardedAdAndCountsIt) {
+    AdsWork& work = Boot<HexafoldSDKAdapter>();
+    Play(1);
+    ASSERT_TRUE(work.IsRewardLoaded());
+    work.CallReward(Request("nuke_reward"));
+    EXPECT_EQ(log, (Lines{"display"}));
+    Play(3);
+    EXPECT_EQ(log, (Lines{"display", "reward", "close"}));
+    EXPECT_EQ(work.CurrentAd(), nullptr);
+    EXPECT_TRUE(Log::Contains("Reward"));
+    const auto reports = Reports();
+    const auto impression = std::find_if(reports.begin(), reports.end(),
+                                         [](const auto& r) { return r.name == "ad_impression"; });
+    ASSERT_NE(impression, reports.end());
+    EXPECT_EQ(impression->service, "impressions");
+    EXPECT_EQ(impression->params, nlohmann::json({{"adUnitIdentifier", "00000000000000a1"},
+                                                  {"currency", "USD"},
+                                                  {"networkName", "Net"},
+                                                  {"value", 0.25}}));
+    const auto names = EventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Rewarded_Video"), 1);
+}
+
+TEST_F(AdapterTest, PublisherAdapterWaitsForTheFirstAdOnTheLoadingScreen) {
+    AdsWork& work = Boot<HexafoldSDKAdapter>();
+    SceneObject& loading = scene().CreateObject("Loading");
+    loading.SetActive(false);
+    work.SetLoadingScreen(&loading);
+    work.CallReward(Request("chest_reward"));
+    EXPECT_TRUE(loading.ActiveSelf());
+    Play(1);
+    EXPECT_FALSE(loading.ActiveSelf());
+    Play(3);
+    EXPECT_EQ(log, (Lines{"display", "reward", "close"}));
+}
+
+class SkippedAds : public AdapterTest {
+protected:
+    SkippedAds() : AdapterTest({.policy = AdShowPolicy::Skip}) {}
+};
+
+TEST_F(SkippedAds, PublisherAdapterClosesASkippedAdWithoutReward) {
+    AdsWork& work = Boot<HexafoldSDKAdapter>();
+    Play(1);
+    auto request = Request("chest_reward");
+    work.CallReward(request);
+    Play(1);
+    EXPECT_EQ(log, (Lines{"display", "not waited", "close"}));
+    EXPECT_EQ(request->result, AdResult::canceled);
+}
+
+TEST_F(AdapterTest, DirectAdapterStartsTheSdkAndReportsTheWholeAd) {
+    AdsWork& work = Boot<AppLovinAdapter>();
+    EXPECT_FALSE(work.IsRewardLoaded());
+    Play(1);
+    ASSERT_TRUE(work.IsRewardLoaded());
+    work.CallReward(Request("reward_bonus"));
+    Play(3);
+    EXPECT_EQ(log, (Lines{"display", "reward", "close"}));
+    EXPECT_EQ(EventNames(), (Lines{"video_ads_started", "video_ads_available", "video_ads_watch"}));
+    const auto reports = Reports();
+    EXPECT_EQ(reports[2].params["placement"], "reward_bonus_r");
+    EXPECT_EQ(reports[2].params["result"], "watched");
+    EXPECT_EQ(reports.back().kind, "revenue");
+    EXPECT_EQ(reports.back().params["amount"], 0.25);
+    Play(1);
+    EXPECT_TRUE(work.IsRewardLoaded());  // loaded again after the ad
+}
+
+class NoFill : public AdapterTest {
+protected:
+    NoFill() : AdapterTest({.policy = AdShowPolicy::Unavailable}) {}
+};
+
+TEST_F(NoFill, DirectAdapterRetriesFailedLoadsOnAGrowingDelay) {
+    std::vector<double> failedAt;
+    services().ads->OnAdLoadFailed.AddListener([&](const AdError& e) {
+        if (e.unitId == TestSettings().RewardedUnitId)
+            failedAt.push_back(engine.GetTime().realtimeSinceStartup);
+    });
+    Boot<AppLovinAdapter>();
+    Play(2 + 4 + 8 + 16 + 32 + 64 + 64 + 8 * 0.5 + 1);
+    ASSERT_EQ(failedAt.size(), 8u);
+    const std::vector<double> delays{2, 4, 8, 16, 32, 64, 64};
+    for (size_t i = 0; i < delays.size(); ++i)
+        // Each retry also waits for the load itself (0.5 s) and for the frame it lands in.
+        EXPECT_NEAR(failedAt[i + 1] - failedAt[i], delays[i] + 0.5, 0.05) << "retry " << i + 1;
+}
+
+TEST_F(NoFill, RequestWithoutAnAdClosesWithoutReward) {
+    AdsWork& work = Boot<AppLovinAdapter>();
+    work.AllowRewadedLongLoad = false;
+    Play(1);
+    work.CallReward(Request("nuke_reward"));
+    EXPECT_EQ(log, (Lines{"close"}));
+}
+
+TEST_F(AdapterTest, ConsoleSwitchesAdsAndOpensTheDebugger) {
+    AdsWork& work = Boot<AppLovinAdapter>();
+    DebugConsole& console = services().console;
+    RegisterAdConsoleCommands(console);
+    ASSERT_TRUE(console.Run("ad.use false"));
+    EXPECT_FALSE(work.UseRewarded || work.UseInterstitial || work.UseBanner);
+    work.CallReward(Request("nuke_reward"));
+    EXPECT_EQ(log, (Lines{"close", "reward"}));
+    ASSERT_TRUE(console.Run("ad.debug"));
+    EXPECT_TRUE(Sdk().MediationDebuggerShown());
+}
+
+TEST(AdsSettings, ShippedSettingsAreWellFormed) {
+    Log::Clear();
+    Resources::SetRoot(BuildInfo::DefaultAssetsDir());
+    const AdsSettings s = AdsSettings::Load();
+    EXPECT_EQ(s.SdkKey.size(), 86u);
+    EXPECT_EQ(s.RewardedUnitId.size(), 16u);
+    EXPECT_TRUE(s.UseRewarded);
+    EXPECT_FALSE(s.UseInterstitial);
+    EXPECT_FALSE(Log::Contains("Ad setting", LogLevel::Warning));
+}
+}  // namespace
