@@ -1,24 +1,26 @@
-// One run of the game: the engine with its scenes registered and the boot scene active, the
-// outside services, the store presets applied, and the frame step both runners use.
+// One run of the game: the engine (with its outside services) in the chosen data folder, the
+// log beside the stores, the store presets applied, the scenes registered and the boot scene
+// active, and the frame step both runners use.
 #pragma once
 
 #include <memory>
 
+#include <string>
 #include "app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Services.h"
 
 class GameSession {
 public:
-    // Opens the data folder and the log, writes the presets, loads the boot scene and runs the
-    // --console commands. Throws GameError when the data folder cannot be used.
+    // Opens the data folder and the log, writes the presets and loads the boot scene. Throws
+    // GameError when the data folder cannot be used.
     explicit GameSession(const LaunchOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     Engine& GetEngine() { return *_engine; }
-    Services& GetServices() { return _services; }
+    Services& GetServices() { return _engine->GetServices(); }
 
     // One frame of `seconds` real seconds: the engine's frame, then the services.
     void Step(float seconds);
@@ -32,12 +34,13 @@ public:
     // Runs one debug-console line, echoing what the console printed to the log; false when it
     // failed.
     bool RunConsole(const std::string& line);
+    // The --console commands, in order; false when one of them failed (the others still run).
+    bool RunConsoleCommands(const LaunchOptions& options);
 
     // Tells the game it ends (its quit saves), then flushes both stores. Runs once.
     void Shutdown();
 
 private:
     std::unique_ptr<Engine> _engine;
-    Services _services;
     bool _shutDown = false;
 };

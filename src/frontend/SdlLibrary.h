@@ -14,4 +14,7 @@ public:
 
     // Whether a window can be opened here (a display is set and SDL's video starts on it).
     static bool DisplayAvailable();
+
+private:
+    unsigned _subsystems;
 };

@@ -2,7 +2,6 @@
 // TextLayout and keeps the rendered pieces as textures while they are drawn frame after frame.
 #pragma once
 
-#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,4 +38,5 @@ private:
     SDL_Renderer& _renderer;
     FontCache _fonts;
     std::map<std::string, CachedPiece> _pieces;
+    std::map<std::string, float> _measured;
 };

@@ -23,8 +23,10 @@ public:
 private:
     void PaintSprite(const Camera& camera, const SpriteDrawable& sprite);
     void PaintLine(const Camera& camera, const LineDrawable& line);
-    void Submit(const Mesh& mesh, SDL_Texture* texture);
+    // A world point in the window's pixels (origin at the top left).
+    Vector2 ToPixels(const Camera& camera, Vector3 world) const;
 
     SDL_Renderer& _renderer;
     TextureCache& _textures;
+    float _screenHeight = 0;
 };

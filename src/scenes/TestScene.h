@@ -9,6 +9,8 @@ namespace TestScene {
 inline constexpr const char* Name = "TestScene";
 // The preference key the button's click counter is stored under.
 inline constexpr const char* ClicksKey = "TEST_SCENE_CLICKS";
+// The preference key the taps on the scene's ball (a world collider) are counted under.
+inline constexpr const char* BallTapsKey = "TEST_SCENE_BALL_TAPS";
 
 void Build(Engine& engine);
 }  // namespace TestScene

@@ -1,0 +1,131 @@
+#include "app/ScriptRunner.h"
+
+#include "app/DumpWriter.h"
+#include "app/GameSession.h"
+#include "app/ReferenceFrame.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UiElements.h"
+
+bool ScriptRunner::Run(const Script& script, std::string& error) {
+    for (const ScriptCommand& command : script.commands) {
+        if (_session.GetEngine().QuitRequested()) break;
+        std::string what;
+        if (!RunCommand(command, what)) {
+            error = script.file + ":" + std::to_string(command.line) + ": " + what;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptRunner::RunCommand(const ScriptCommand& c, std::string& error) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::Wait:
+            _session.RunSeconds(c.seconds);
+            return true;
+        case Kind::Frames:
+            _session.RunFrames(c.frames);
+            return true;
+        case Kind::Press:
+            Press(ToScreen(c.from));
+            return true;
+        case Kind::Release:
+            Release(ToScreen(c.from));
+            return true;
+        case Kind::Tap:
+            Tap(ToScreen(c.from));
+            return true;
+        case Kind::Drag:
+            Drag(ToScreen(c.from), ToScreen(c.to), c.seconds);
+            return true;
+        case Kind::Key:
+            Key(c.key);
+            return true;
+        case Kind::Type:
+            _session.GetEngine().GetInput().FeedText(c.text);
+            _session.RunFrames(1);
+            return true;
+        case Kind::Click: {
+            Vector2 target;
+            if (!FindClickTarget(c.text, target)) {
+                error = "nothing visible named \"" + c.text + "\" (no UI element, no collider)";
+                return false;
+            }
+            Tap(target);
+            return true;
+        }
+        case Kind::Console:
+            if (_session.RunConsole(c.text)) return true;
+            error = "console command failed: " + c.text;
+            return false;
+        case Kind::Dump:
+            return DumpWriter::Write(_session.GetEngine(), c.text, error);
+    }
+    return true;
+}
+
+void ScriptRunner::Press(Vector2 screen) {
+    Input& input = _session.GetEngine().GetInput();
+    input.FeedMouseMove(screen.x, screen.y);
+    input.FeedMouseButton(0, true);
+    _session.RunFrames(1);
+}
+
+void ScriptRunner::Release(Vector2 screen) {
+    Input& input = _session.GetEngine().GetInput();
+    input.FeedMouseMove(screen.x, screen.y);
+    input.FeedMouseButton(0, false);
+    _session.RunFrames(1);
+}
+
+void ScriptRunner::Tap(Vector2 screen) {
+    Press(screen);
+    Release(screen);
+}
+
+void ScriptRunner::Drag(Vector2 from, Vector2 to, double seconds) {
+    Press(from);
+    const int64_t steps = std::max<int64_t>(1, _session.FramesFor(seconds));
+    for (int64_t i = 1; i <= steps; ++i) {
+        const Vector2 at = from + (to - from) * (float(i) / float(steps));
+        _session.GetEngine().GetInput().FeedMouseMove(at.x, at.y);
+        _session.RunFrames(1);
+    }
+    Release(to);
+}
+
+void ScriptRunner::Key(KeyCode key) {
+    Input& input = _session.GetEngine().GetInput();
+    input.FeedKey(key, true);
+    _session.RunFrames(1);
+    input.FeedKey(key, false);
+    _session.RunFrames(1);
+}
+
+bool ScriptRunner::FindClickTarget(const std::string& name, Vector2& screen) {
+    Engine& engine = _session.GetEngine();
+    const auto elements = UiElements::List(engine);
+    if (const UiElementInfo* element = UiElements::Find(elements, name)) {
+        screen = element->screenRect.Center();
+        return true;
+    }
+    const Camera* camera = Camera::Main(engine);
+    if (!camera) return false;
+    for (const auto& object : engine.GetScene().Objects()) {
+        if (object->Name() != name || object->IsDestroying() || !object->ActiveInHierarchy())
+            continue;
+        const auto* collider = object->GetComponent<Collider2D>();
+        if (!collider || !collider->IsActiveAndEnabled()) continue;
+        const Bounds2D bounds = collider->WorldBounds();
+        screen = camera->WorldToScreenPoint(Vector3((bounds.min + bounds.max) * 0.5f)).XY();
+        return true;
+    }
+    return false;
+}
+
+Vector2 ScriptRunner::ToScreen(Vector2 reference) {
+    return ReferenceFrame::ToScreen(reference, _session.GetEngine().GetScreen());
+}
