@@ -55,9 +55,11 @@ void EventSystem::RemoveRaycaster(IPointerRaycaster& raycaster) {
 }
 
 std::vector<IPointerRaycaster*> EventSystem::SortedUiRaycasters() const {
+    // Newest first, so that of two canvases with the same sort order the one drawn later, on
+    // top, also takes the pointer first.
     std::vector<IPointerRaycaster*> sorted;
-    for (const RaycasterEntry& e : _uiRaycasters)
-        if (e.Alive()) sorted.push_back(e.raycaster);
+    for (auto it = _uiRaycasters.rbegin(); it != _uiRaycasters.rend(); ++it)
+        if (it->Alive()) sorted.push_back(it->raycaster);
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto* a, const auto* b) { return a->SortOrder() > b->SortOrder(); });
     return sorted;

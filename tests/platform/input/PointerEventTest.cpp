@@ -158,6 +158,22 @@ TEST_F(PointerEventTest, TheHigherCanvasWins) {
     events().RemoveRaycaster(highUi);
 }
 
+TEST_F(PointerEventTest, OfTwoCanvasesWithTheSameOrderTheLaterTakesThePointer) {
+    SceneObject& first = scene().CreateObject("first");
+    first.AddComponent<PointerProbe>();
+    SceneObject& later = scene().CreateObject("later");
+    later.AddComponent<PointerProbe>();
+    FakeUiRaycaster firstUi(first, {0, 0}, {1080, 1920}, 0);
+    FakeUiRaycaster laterUi(later, {0, 0}, {1080, 1920}, 0);
+    events().AddRaycaster(firstUi);
+    events().AddRaycaster(laterUi);
+    Click(kOrigin);
+    EXPECT_EQ(EventsOf(later).size(), 3u);
+    EXPECT_TRUE(EventsOf(first).empty());
+    events().RemoveRaycaster(firstUi);
+    events().RemoveRaycaster(laterUi);
+}
+
 struct DragCase {
     const char* name;
     std::vector<Vector2> movesWhileHeld;  // pixels from the press
