@@ -8,6 +8,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
+#include "platform/services/Services.h"
 
 namespace DrovaneGames::DrovaneAds {
 
@@ -57,6 +58,15 @@ AdsSettings AdsSettings::Load() {
     CheckUnitId("InterstitialUnitId", s.InterstitialUnitId);
     CheckUnitId("BannerUnitId", s.BannerUnitId);
     return s;
+}
+
+void AdsSettings::ConfigureServices(ServiceSettings& services) const {
+    services.publisher.sdkKey = SdkKey;
+    // With the direct adapter the kit keeps no units loaded: two loaders of one unit would each
+    // retry its failures on their own schedule.
+    if (Adapter != "Hexafold") return;
+    services.publisher.rewardedUnitId = RewardedUnitId;
+    services.publisher.interstitialUnitId = InterstitialUnitId;
 }
 
 }  // namespace DrovaneGames::DrovaneAds

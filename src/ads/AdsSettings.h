@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct ServiceSettings;
+
 namespace DrovaneGames::DrovaneAds {
 
 struct AdsSettings {
@@ -30,6 +32,10 @@ struct AdsSettings {
     // Reads both data assets (GameError when one is missing); a malformed key or unit id is
     // logged as a warning, naming the setting but never showing the key.
     static AdsSettings Load();
+
+    // Gives the publisher's kit the SDK key, and with the publisher adapter also the units it
+    // keeps loaded.
+    void ConfigureServices(ServiceSettings& services) const;
 };
 
 }  // namespace DrovaneGames::DrovaneAds

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <type_traits>
 #include <vector>
 
 #include "ads/AdConsoleCommands.h"
 #include "ads/AdsSettings.h"
 #include "ads/AdsWork.h"
-#include "ads/AppLovinAdapter.h"
-#include "ads/HexafoldSDKAdapter.h"
+#include "ads/AttachAdAdapter.h"
 #include "analytics/AnalyticsFixture.h"
 #include "app/BuildInfo.h"
 #include "platform/assets/Resources.h"
@@ -33,31 +31,35 @@ AdsSettings TestSettings() {
 
 struct SdkSetup {
     AdShowPolicy policy = AdShowPolicy::Watch;
+    std::string adapter = "Hexafold";
 };
 
 class AdapterTest : public AnalyticsFixture {
 protected:
     explicit AdapterTest(SdkSetup setup = {})
         : AnalyticsFixture([setup](ServiceSettings& s) {
-              const AdsSettings ids = TestSettings();
+              AdsSettings settings = TestSettings();
+              settings.Adapter = setup.adapter;
+              settings.ConfigureServices(s);
               s.ads.policy = setup.policy;
               s.ads.loadLatencySeconds = 0.5;
               s.ads.rewardedSeconds = 2;
               s.ads.revenuePerAd = 0.25;
               s.ads.networkName = "Net";
-              s.publisher.sdkKey = ids.SdkKey;
-              s.publisher.rewardedUnitId = ids.RewardedUnitId;
-              s.publisher.interstitialUnitId = ids.InterstitialUnitId;
-          }) {}
+          }),
+          _adapter(setup.adapter) {}
 
-    // The boot scene's ad manager with one adapter; the publisher kit's terms accepted.
-    template <typename Adapter>
-    AdsWork& Boot() {
+    // The boot scene's ad manager with one adapter; with the publisher adapter the kit's terms
+    // are accepted, which starts the SDK.
+    AdsWork& Boot() { return Boot(_adapter); }
+    AdsWork& Boot(const std::string& adapter) {
         Scene::ConstructionScope scope(scene());
         SceneObject& object = scene().CreateObject("AdsWork");
-        object.AddComponent<Adapter>().Configure(TestSettings());
+        AdsSettings settings = TestSettings();
+        settings.Adapter = adapter;
+        attached = AttachAdAdapter(object, settings);
         AdsWork& work = object.AddComponent<AdsWork>();
-        if constexpr (std::is_same_v<Adapter, HexafoldSDKAdapter>) {
+        if (adapter == "Hexafold") {
             services().publisher->ShowTermsDialog();
             services().publisher->AcceptTerms();
         }
@@ -75,10 +77,14 @@ protected:
     void Play(double seconds) { engine.RunSeconds(seconds); }
 
     Lines log;
+    bool attached = false;
+
+private:
+    std::string _adapter;
 };
 
 TEST_F(AdapterTest, PublisherAdapterShowsARewardedAdAndCountsIt) {
-    AdsWork& work = Boot<HexafoldSDKAdapter>();
+    AdsWork& work = Boot();
     Play(1);
     ASSERT_TRUE(work.IsRewardLoaded());
     work.CallReward(Request("nuke_reward"));
@@ -101,7 +107,7 @@ TEST_F(AdapterTest, PublisherAdapterShowsARewardedAdAndCountsIt) {
 }
 
 TEST_F(AdapterTest, PublisherAdapterWaitsForTheFirstAdOnTheLoadingScreen) {
-    AdsWork& work = Boot<HexafoldSDKAdapter>();
+    AdsWork& work = Boot();
     SceneObject& loading = scene().CreateObject("Loading");
     loading.SetActive(false);
     work.SetLoadingScreen(&loading);
@@ -119,7 +125,7 @@ protected:
 };
 
 TEST_F(SkippedAds, PublisherAdapterClosesASkippedAdWithoutReward) {
-    AdsWork& work = Boot<HexafoldSDKAdapter>();
+    AdsWork& work = Boot();
     Play(1);
     auto request = Request("chest_reward");
     work.CallReward(request);
@@ -128,8 +134,13 @@ TEST_F(SkippedAds, PublisherAdapterClosesASkippedAdWithoutReward) {
     EXPECT_EQ(request->result, AdResult::canceled);
 }
 
-TEST_F(AdapterTest, DirectAdapterStartsTheSdkAndReportsTheWholeAd) {
-    AdsWork& work = Boot<AppLovinAdapter>();
+class DirectAdapter : public AdapterTest {
+protected:
+    DirectAdapter() : AdapterTest({.adapter = "AppLovin"}) {}
+};
+
+TEST_F(DirectAdapter, StartsTheSdkAndReportsTheWholeAd) {
+    AdsWork& work = Boot();
     EXPECT_FALSE(work.IsRewardLoaded());
     Play(1);
     ASSERT_TRUE(work.IsRewardLoaded());
@@ -148,7 +159,7 @@ TEST_F(AdapterTest, DirectAdapterStartsTheSdkAndReportsTheWholeAd) {
 
 class NoFill : public AdapterTest {
 protected:
-    NoFill() : AdapterTest({.policy = AdShowPolicy::Unavailable}) {}
+    NoFill() : AdapterTest({.policy = AdShowPolicy::Unavailable, .adapter = "AppLovin"}) {}
 };
 
 TEST_F(NoFill, DirectAdapterRetriesFailedLoadsOnAGrowingDelay) {
@@ -157,7 +168,7 @@ TEST_F(NoFill, DirectAdapterRetriesFailedLoadsOnAGrowingDelay) {
         if (e.unitId == TestSettings().RewardedUnitId)
             failedAt.push_back(engine.GetTime().realtimeSinceStartup);
     });
-    Boot<AppLovinAdapter>();
+    Boot();
     Play(2 + 4 + 8 + 16 + 32 + 64 + 64 + 8 * 0.5 + 1);
     ASSERT_EQ(failedAt.size(), 8u);
     const std::vector<double> delays{2, 4, 8, 16, 32, 64, 64};
@@ -167,7 +178,7 @@ TEST_F(NoFill, DirectAdapterRetriesFailedLoadsOnAGrowingDelay) {
 }
 
 TEST_F(NoFill, RequestWithoutAnAdClosesWithoutReward) {
-    AdsWork& work = Boot<AppLovinAdapter>();
+    AdsWork& work = Boot();
     work.AllowRewadedLongLoad = false;
     Play(1);
     work.CallReward(Request("nuke_reward"));
@@ -175,7 +186,7 @@ TEST_F(NoFill, RequestWithoutAnAdClosesWithoutReward) {
 }
 
 TEST_F(AdapterTest, ConsoleSwitchesAdsAndOpensTheDebugger) {
-    AdsWork& work = Boot<AppLovinAdapter>();
+    AdsWork& work = Boot();
     DebugConsole& console = services().console;
     RegisterAdConsoleCommands(console);
     ASSERT_TRUE(console.Run("ad.use false"));
@@ -184,6 +195,16 @@ TEST_F(AdapterTest, ConsoleSwitchesAdsAndOpensTheDebugger) {
     EXPECT_EQ(log, (Lines{"close", "reward"}));
     ASSERT_TRUE(console.Run("ad.debug"));
     EXPECT_TRUE(Sdk().MediationDebuggerShown());
+}
+
+TEST_F(AdapterTest, UnknownAdapterLeavesTheManagerWithoutAds) {
+    AdsWork& work = Boot("Elsewhere");
+    EXPECT_FALSE(attached);
+    EXPECT_TRUE(
+        Log::Contains("Unknown ad adapter \"Elsewhere\" in the ad settings", LogLevel::Error));
+    Play(1);
+    work.CallReward(Request("nuke_reward"));
+    EXPECT_EQ(log, (Lines{"close"}));
 }
 
 TEST(AdsSettings, ShippedSettingsAreWellFormed) {
