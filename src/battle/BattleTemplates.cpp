@@ -1,0 +1,125 @@
+#include "battle/BattleTemplates.h"
+
+#include "battle/ArrowDirection.h"
+#include "battle/Node.h"
+#include "battle/Unit.h"
+#include "battle/UnitCountShower.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr float c_labelScale = 0.02f;
+constexpr Vector3 c_labelOffset{0, -0.12f, 0};
+constexpr Vector3 c_statusOffset{0.08f, 0.08f, 0};
+constexpr float c_statusRadius = 0.03f;
+
+SceneObject& Child(Scene& scene, SceneObject& parent, const char* name, Vector3 at = {}) {
+    SceneObject& child = scene.CreateObject(name, &parent);
+    child.GetTransform().SetLocalPosition(at);
+    return child;
+}
+
+Ref<SpriteRenderer> SpriteOn(SceneObject& object, int order, SpritePtr sprite = nullptr) {
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.sortingOrder = order;
+    renderer.sprite = std::move(sprite);
+    return &renderer;
+}
+
+// The scale that draws the sprite as a ball of this radius (ball sprites are two units wide).
+float BallScale(const SpritePtr& sprite, float radius) {
+    const float spriteRadius = sprite ? sprite->Size().x / 2 : 1.f;
+    return spriteRadius > 0 ? radius / spriteRadius : radius;
+}
+
+void AddBody(Scene& scene, SceneObject& root, Node& node, const BattleSceneSettings& settings) {
+    SceneObject& body = Child(scene, root, "Body");
+    SceneObject& skin = Child(scene, body, "Skin");
+    const float scale = BallScale(settings.BallSprite, settings.NodeBodySize);
+    skin.GetTransform().SetLocalScale({scale, scale, scale});
+    node._mainBall = &body;
+    node._skinSprite = SpriteOn(skin, 1, settings.BallSprite);
+    node._hatRenderer = SpriteOn(Child(scene, skin, "Hat"), 3);
+    node._eyeRenderer = SpriteOn(Child(scene, skin, "Eye"), 2);
+    node._mouthRenderer = SpriteOn(Child(scene, skin, "Mouth"), 2);
+}
+
+SceneObject& StatusMarker(Scene& scene, SceneObject& root, const char* name, SpritePtr sprite) {
+    SceneObject& marker = Child(scene, root, name, c_statusOffset);
+    const float scale = BallScale(sprite, c_statusRadius);
+    marker.GetTransform().SetLocalScale({scale, scale, scale});
+    SpriteOn(marker, 6, std::move(sprite));
+    return marker;
+}
+
+void AddStatusMarkers(Scene& scene, SceneObject& root, Node& node,
+                      const BattleSceneSettings& settings) {
+    node.AddStatus = &StatusMarker(scene, root, "AddStatus", settings.AddStatusSprite);
+    node.PauseStatus = &StatusMarker(scene, root, "PauseStatus", settings.PauseStatusSprite);
+    node.PauseStatus->SetActive(false);
+}
+
+void AddCountLabel(Scene& scene, SceneObject& root, Node& node, int fontSize) {
+    SceneObject& label = Child(scene, root, "Count", c_labelOffset);
+    label.GetTransform().SetLocalScale({c_labelScale, c_labelScale, c_labelScale});
+    Text& text = label.AddComponent<Text>();
+    text.fontSize = fontSize;
+    auto& shower = root.AddComponent<UnitCountShower>();
+    shower.CountText = &text;
+    node.OnUnitCountChange.AddListener([&shower](int count) { shower.UpdateCount(count); });
+}
+}  // namespace
+
+namespace BattleTemplates {
+
+ObjectTemplate Node(const BattleSceneSettings& settings) {
+    return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = scene.CreateObject("Node", parent);
+        root.SetLayer(settings.NodeLayer);
+        root.GetTransform().SetLocalScale(
+            {settings.NodeScale, settings.NodeScale, settings.NodeScale});
+        auto& node = root.AddComponent<::Node>();
+        node._transf = &root;
+        node.SetNodeAnimator(&root.AddComponent<Animator>());
+        root.AddComponent<CircleCollider2D>().radius = settings.NodeColliderRadius;
+        AddBody(scene, root, node, settings);
+        AddStatusMarkers(scene, root, node, settings);
+        AddCountLabel(scene, root, node, settings.NodeCountFontSize);
+        return root;
+    };
+}
+
+ObjectTemplate Unit(const BattleSceneSettings& settings) {
+    return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = scene.CreateObject("Unit", parent);
+        root.SetLayer(settings.UnitLayer);
+        auto& unit = root.AddComponent<::Unit>();
+        unit._speed = settings.UnitSpeed;
+        unit._rig = &root.AddComponent<Rigidbody2D>();
+        unit._animator = &root.AddComponent<Animator>();
+        auto& collider = root.AddComponent<CircleCollider2D>();
+        collider.radius = settings.UnitRadius;
+        collider.isTrigger = true;
+        SceneObject& skin = Child(scene, root, "Skin");
+        const float scale = BallScale(settings.BallSprite, settings.UnitRadius);
+        skin.GetTransform().SetLocalScale({scale, scale, scale});
+        unit._skinSprite = SpriteOn(skin, 4, settings.BallSprite);
+        return root;
+    };
+}
+
+ObjectTemplate Arrow(const BattleSceneSettings& settings) {
+    return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = scene.CreateObject("Arrow", parent);
+        auto& line = root.AddComponent<LineRenderer>();
+        line.textureMode = LineRenderer::TextureMode::Tile;
+        line.material.texture = settings.ArrowTexture;
+        line.material.color = settings.ArrowColor;
+        line.sortingOrder = 5;
+        root.AddComponent<ArrowDirection>().linemat = &line;
+        return root;
+    };
+}
+
+}  // namespace BattleTemplates

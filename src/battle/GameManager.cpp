@@ -1,0 +1,124 @@
+#include "battle/GameManager.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticEventDispatcher.h"
+#include "battle/ArrowPool.h"
+#include "battle/BalanceSetting.h"
+#include "battle/IGameManagerComp.h"
+#include "battle/Level.h"
+#include "battle/MapGenerator.h"
+#include "battle/Node.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameError.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "services/RateUsWindow.h"
+#include "shell/GameStateManager.h"
+#include "worldmap/AIGlobalMapManager.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/RegionNode.h"
+#include "worldmap/SaveProvinceSystem.h"
+
+namespace Tamber::Balance {
+
+namespace {
+constexpr int c_playerFraction = 0;
+constexpr double c_endDelay = 0.5;
+}  // namespace
+
+void GameManager::LunchBattle(Region& region) {
+    if (CurrentRegion || !Instance) return;
+    Instance->StartStage(region);
+}
+
+void GameManager::StartStage(Region& region) {
+    const int level = Level::Current();
+    ChooseBalanceRow(level);
+    const auto components = GetObject().GetComponents<IGameManagerComp>();
+    for (IGameManagerComp* component : components) component->Init(*this);
+    StopCampaignRoutines();
+    PlayBattleMusic();
+    ArrowPool::Clean();
+    AnalyticEventDispatcher::LevelStartEvent();
+    const int lastRow = int(_balanceData.Levels.size()) - 1;
+    BalanceSetting::EnemyProductionBalanc =
+        _balanceData.Levels[size_t(std::clamp(level, 0, lastRow))].EnemyGrowValue;
+    GameStateManager::SetState(GameState::Province);
+    HideKingBalls();
+    CurrentRegion = &region;
+    if (_generator) _generator->GenerateByRegion(region, PlayerNode, Nodes);
+    for (IGameManagerComp* component : components) component->StartStage();
+    OnBattleStartEvent.Invoke();
+}
+
+void GameManager::ChooseBalanceRow(int level) {
+    const int rows = int(_balanceData.Levels.size());
+    if (rows == 0) throw GameError("The balance table has no rows");
+    // The rows repeat past the end of the table; a negative stored level counts from the start.
+    const int row = ((level % rows) + rows) % rows;
+    CurrentBalance = _balanceData.Levels[size_t(row)];
+}
+
+void GameManager::StopCampaignRoutines() {
+    if (_regions) _regions->StopAllRoutines();
+}
+
+void GameManager::PlayBattleMusic() {
+    Camera* camera = Camera::Main(GetEngine());
+    AudioSource* source = camera ? camera->GetComponent<AudioSource>() : nullptr;
+    if (!source) return;
+    source->clip = _ingamemusic;
+    source->Play();
+}
+
+void GameManager::HideKingBalls() {
+    if (!_regions) return;
+    for (Fraction& fraction : _regions->Fractions)
+        if (fraction.MainBall) fraction.MainBall->GetObject().SetActive(false);
+}
+
+Routine GameManager::Win() {
+    if (_isStageEnd) co_return;
+    _isStageEnd = true;
+    Log::Info("Win!");
+    AnalyticEventDispatcher::LevelFinishEvent(100, true);
+    Level::SetCurrent(Level::Current() + 1);
+    co_await Wait::Seconds(c_endDelay);
+    RateUsWindow::Active();
+    OnWinEvent.Invoke();
+    HandOverBattleArea();
+    SaveProvinceSystem::Save();
+}
+
+Routine GameManager::Lose() {
+    if (_isStageEnd) co_return;
+    _isStageEnd = true;
+    Log::Info("Lose!");
+    co_await Wait::Seconds(c_endDelay);
+    OnLoseEvent.Invoke();
+    AnalyticEventDispatcher::LevelFinishEvent(0, false);
+    SaveProvinceSystem::Save();
+}
+
+void GameManager::HandOverBattleArea() {
+    if (!_regions || !CurrentRegion || _regions->Fractions.empty()) return;
+    _regions->TakeRegion(*CurrentRegion, _regions->Fractions[size_t(c_playerFraction)]);
+}
+
+void GameManager::Update() {
+    const Input& input = GetInput();
+    if (input.GetKeyDown(KeyCode::F1)) StartRoutine(Win());
+    if (input.GetKeyDown(KeyCode::F2)) RunWorldTurnAndReload();
+}
+
+void GameManager::RunWorldTurnAndReload() {
+    if (AIGlobalMapManager::Instance) AIGlobalMapManager::Instance->BotTurn();
+    SaveProvinceSystem::Save();
+    SceneManager& scenes = GetEngine().Scenes();
+    if (scenes.Has(scenes.ActiveName())) scenes.LoadScene(scenes.ActiveName());
+}
+
+}  // namespace Tamber::Balance

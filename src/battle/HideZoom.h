@@ -1,0 +1,15 @@
+// Halves the map zoom buttons' step when the battle starts; nothing sets it back.
+#pragma once
+
+#include "battle/IGameManagerComp.h"
+#include "platform/core/Component.h"
+
+namespace Tamber::Balance {
+
+class HideZoom final : public Component, public IGameManagerComp {
+public:
+    void Init(GameManager&) override {}
+    void StartStage() override;
+};
+
+}  // namespace Tamber::Balance

@@ -1,0 +1,39 @@
+// Turns a battle area into nodes: one per province, at the province, with its owner. Makes sure
+// the player has a node, turns some unowned provinces into the battle's vikings, sizes the nodes
+// to the area and gives each its cap and starting units from the province's power level.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
+class Node;
+class Region;
+class StartUnitUpgrade;
+
+class MapGenerator final : public Component {
+public:
+    static constexpr int c_vikingFraction = 999;
+
+    // Set in the scene.
+    ObjectTemplate _nodeTemplate;
+    Ref<StartUnitUpgrade> StartUnits;
+
+    // Fills `nodes` (in province order) and `playerNode` (the player's first node) for `region`.
+    void GenerateByRegion(Region& region, Ref<Node>& playerNode, std::vector<Ref<Node>>& nodes);
+
+    void Awake() override { _nodes.reserve(20); }
+
+private:
+    int VikingBudget(const Region& region) const;
+    void PlaceNodes(Region& region);
+    static void GiveUnownedToPlayer(Region& region);
+    static void TurnUnownedToVikings(Region& region, int budget);
+    void DressNodes(Region& region, size_t firstNode);
+    int NeutralMaxUnit() const;
+    static Ref<Node> PickPlayerNode(const std::vector<Ref<Node>>& nodes);
+
+    std::vector<Ref<Node>> _nodes;
+};

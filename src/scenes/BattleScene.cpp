@@ -1,0 +1,155 @@
+#include "scenes/BattleScene.h"
+
+#include "battle/AIManagerComp.h"
+#include "battle/AiController.h"
+#include "battle/ArrowPool.h"
+#include "battle/BackNeiborRegionsToGray.h"
+#include "battle/BattleTemplates.h"
+#include "battle/BossLevelDisplayGameManager.h"
+#include "battle/CameraManagerComp.h"
+#include "battle/GameManager.h"
+#include "battle/HideConqureTutor.h"
+#include "battle/HideZoom.h"
+#include "battle/MapGenerator.h"
+#include "battle/MultiControlSystem.h"
+#include "battle/NewLevelSystem.h"
+#include "battle/PoolUnits.h"
+#include "battle/ProgressBar.h"
+#include "battle/ProgressBarGameManager.h"
+#include "battle/StatsGameManger.h"
+#include "battle/TutorGameManager.h"
+#include "economy/StartUnitUpgrade.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "shell/GameStateManager.h"
+#include "shell/TutorialArrow.h"
+#include "worldmap/AIGlobalMapManager.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/SaveProvinceSystem.h"
+
+namespace BattleScene {
+
+namespace {
+using namespace Tamber::Balance;
+
+constexpr float c_cameraDepth = -10;
+constexpr Vector2 c_barSize{900, 36};
+constexpr float c_barTopOffset = -120;
+
+Camera& MakeCamera(Scene& scene, Parts& parts) {
+    SceneObject& object = scene.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    object.GetTransform().SetPosition({0, 0, c_cameraDepth});
+    Camera& camera = object.AddComponent<Camera>();
+    object.AddComponent<AudioSource>().loop = true;
+    object.AddComponent<CameraToRegion>();
+    parts.camera = &camera;
+    return camera;
+}
+
+ObjectTemplate SliderTemplate() {
+    return [](Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& object = scene.CreateObject("Slider", parent);
+        UiAnchors::Stretch().ApplyTo(object.AddComponent<RectTransform>());
+        Image& fill = object.AddComponent<Image>();
+        fill.type = Image::Type::Filled;
+        fill.fillMethod = Image::FillMethod::Horizontal;
+        return object;
+    };
+}
+
+void MakeProgressBar(Scene& scene, Parts& parts, ProgressBarGameManager& component) {
+    UiBuilder hud = UiBuilder::MakeCanvas(scene, "Battle HUD");
+    UiBuilder& bar =
+        hud.Panel("Progress Bar", UiAnchors::At({0.5f, 1}, c_barSize, {0, c_barTopOffset}));
+    ProgressBar& progress = bar.Object().AddComponent<ProgressBar>();
+    progress._manager = parts.manager;
+    progress._sliderTemplate = SliderTemplate();
+    progress._firstSlider =
+        scene.Instantiate(progress._sliderTemplate, &bar.Object()).GetComponent<Image>();
+    component._barObject = &bar.Object();
+    component._bar = &progress;
+    bar.Object().SetActive(false);
+    parts.bar = &progress;
+}
+
+TutorialArrow& MakeTutorialArrow(Scene& scene) {
+    SceneObject& object = scene.CreateObject("Tutorial Arrow");
+    TutorialArrow& arrow = object.AddComponent<TutorialArrow>();
+    object.SetActive(false);
+    return arrow;
+}
+
+void AttachComponents(Scene& scene, GameManager& manager, const BattleSceneSettings& settings,
+                      Parts& parts) {
+    SceneObject& object = manager.GetObject();
+    object.AddComponent<StatsGameManger>();
+    object.AddComponent<AIManagerComp>()._aiController = parts.ai;
+    object.AddComponent<CameraManagerComp>()._camaeraStarter =
+        parts.camera->GetComponent<CameraToRegion>();
+    auto& bar = object.AddComponent<ProgressBarGameManager>();
+    bar.Enable = settings.ProgressBarEnabled;
+    MakeProgressBar(scene, parts, bar);
+    parts.tutor = &MakeTutorialArrow(scene);
+    object.AddComponent<TutorGameManager>()._tutor = parts.tutor;
+    object.AddComponent<BossLevelDisplayGameManager>();
+    object.AddComponent<BackNeiborRegionsToGray>()._defColor = settings.GreyColor;
+    object.AddComponent<HideConqureTutor>();
+    object.AddComponent<HideZoom>();
+}
+
+void MakePools(Scene& scene, const BattleSceneSettings& settings, Parts& parts) {
+    auto& pool = scene.CreateObject("Pool Units").AddComponent<PoolUnits>();
+    pool._unitTemplate = BattleTemplates::Unit(settings);
+    pool._unitCount = settings.UnitRingSize;
+    parts.pool = &pool;
+    auto& arrows = scene.CreateObject("Arrow Pool").AddComponent<ArrowPool>();
+    arrows._lineTemplate = BattleTemplates::Arrow(settings);
+    arrows._arrowCount = settings.ArrowCount;
+    parts.arrows = &arrows;
+    auto& input = scene.CreateObject("Control System").AddComponent<MultiControlSystem>();
+    input._nodeLayerMask = Physics2D::LayerBit(settings.NodeLayer);
+    parts.input = &input;
+}
+}  // namespace
+
+Parts Build(Engine& engine, const BattleSceneSettings& settings) {
+    Scene& scene = engine.GetScene();
+    Scene::ConstructionScope construction(scene);
+    // Units fight units; they fly over nodes, whose arrival is decided by distance.
+    engine.Physics().IgnoreLayerCollision(settings.UnitLayer, settings.NodeLayer);
+    Parts parts;
+    MakeCamera(scene, parts);
+    parts.state = &scene.CreateObject("Game State").AddComponent<GameStateManager>();
+    SceneObject& world = scene.CreateObject("Regions");
+    parts.regions = &world.AddComponent<RegionFractionsSystem>();
+    world.AddComponent<SaveProvinceSystem>();
+    world.AddComponent<AIGlobalMapManager>();
+    world.AddComponent<NewLevelSystem>();
+    auto& startUnits = world.AddComponent<StartUnitUpgrade>();
+    SceneObject& battle = scene.CreateObject("Game Manager");
+    GameManager& manager = battle.AddComponent<GameManager>();
+    manager._balanceData = settings.Balance;
+    manager._ingamemusic = settings.BattleMusic;
+    manager._regions = parts.regions;
+    parts.manager = &manager;
+    MapGenerator& generator = battle.AddComponent<MapGenerator>();
+    generator._nodeTemplate = BattleTemplates::Node(settings);
+    generator.StartUnits = &startUnits;
+    manager._generator = &generator;
+    parts.generator = &generator;
+    AiController& ai = scene.CreateObject("AI Controller").AddComponent<AiController>();
+    ai._manager = &manager;
+    parts.ai = &ai;
+    AttachComponents(scene, manager, settings, parts);
+    MakePools(scene, settings, parts);
+    return parts;
+}
+
+}  // namespace BattleScene

@@ -1,0 +1,43 @@
+// Builds the battle's part of a scene that hosts battles: the main camera, the game state, the
+// battle controller with its components in their order, the map generator, the battle AI, the
+// unit and line pools, the player's drag input and the node-share bar. The world map (regions,
+// fractions) is the caller's: the battle only needs the campaign controller to exist.
+#pragma once
+
+#include "battle/BattleSceneSettings.h"
+#include "platform/core/Ref.h"
+
+class Engine;
+class Camera;
+class GameStateManager;
+class RegionFractionsSystem;
+class PoolUnits;
+class ArrowPool;
+class MultiControlSystem;
+class AiController;
+class MapGenerator;
+class ProgressBar;
+class TutorialArrow;
+namespace Tamber::Balance {
+class GameManager;
+}
+
+namespace BattleScene {
+
+struct Parts {
+    Ref<Camera> camera;
+    Ref<GameStateManager> state;
+    Ref<RegionFractionsSystem> regions;
+    Ref<Tamber::Balance::GameManager> manager;
+    Ref<MapGenerator> generator;
+    Ref<AiController> ai;
+    Ref<PoolUnits> pool;
+    Ref<ArrowPool> arrows;
+    Ref<MultiControlSystem> input;
+    Ref<ProgressBar> bar;
+    Ref<TutorialArrow> tutor;
+};
+
+Parts Build(Engine& engine, const BattleSceneSettings& settings);
+
+}  // namespace BattleScene

@@ -1,0 +1,7 @@
+#include "worldmap/AIGlobalMapManager.h"
+
+#include "platform/core/Log.h"
+
+void AIGlobalMapManager::BotTurn() {
+    Log::Info("AI TURN");
+}

@@ -1,0 +1,3 @@
+#include "worldmap/RegionFractionsSystem.h"
+
+void RegionFractionsSystem::TakeRegion(Region&, Fraction&) {}
