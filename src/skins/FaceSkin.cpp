@@ -1,0 +1,17 @@
+#include "skins/FaceSkin.h"
+
+#include "skins/SkinAssets.h"
+#include "skins/SkinBuyElement.h"
+
+void FaceSkin::ProcessUI(SkinBuyElement& element) const {
+    if (element.EyeImage) element.EyeImage->sprite = Eye;
+    if (element.MouthImage) element.MouthImage->sprite = Mouth;
+}
+
+FaceSkin FaceSkin::FromAsset(const nlohmann::json& asset) {
+    FaceSkin face;
+    face.Name = SkinAssets::NameOf(asset);
+    face.Eye = SkinAssets::SpriteAt(asset, "Eye");
+    face.Mouth = SkinAssets::SpriteAt(asset, "Mouth");
+    return face;
+}

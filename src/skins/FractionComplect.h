@@ -1,0 +1,42 @@
+// The painter of one fraction: the body, hat and face it dresses nodes and units in. One
+// complect is shared by every node it paints; it remembers the last one, so changing a piece
+// keeps that node (the skin menu's preview ball) up to date.
+#pragma once
+
+#include <memory>
+
+#include "battle/IPainter.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "skins/BodySkin.h"
+#include "skins/FaceSkin.h"
+#include "skins/HatSkin.h"
+
+class FractionComplect : public IPainter {
+public:
+    // Territory colour, flag, hat, eyes and mouth; remembers the node.
+    void PaintNode(INode& node) override;
+    // Only the flag: units wear no hat or face.
+    void PaintUnit(IUnit& unit) override;
+
+    const BodySkinPtr& FractionSkin() const { return _fractionSkin; }
+    const HatSkinPtr& FractionHat() const { return _fractionHat; }
+    const FaceSkinPtr& FractionFace() const { return _fractionFace; }
+    // Each setter stores the piece, then repaints the last painted node, if any.
+    void SetFractionSkin(BodySkinPtr body);
+    void SetFractionHat(HatSkinPtr hat);
+    void SetFractionFace(FaceSkinPtr face);
+
+    // The body's territory colour; white without a body.
+    Color BodyColor() const;
+
+private:
+    void RepaintLastNode();
+
+    Ref<INode> _lastNode;
+    BodySkinPtr _fractionSkin;
+    HatSkinPtr _fractionHat;
+    FaceSkinPtr _fractionFace;
+};
+
+using FractionComplectPtr = std::shared_ptr<FractionComplect>;

@@ -1,0 +1,15 @@
+#include "skins/HatSkin.h"
+
+#include "skins/SkinAssets.h"
+#include "skins/SkinBuyElement.h"
+
+void HatSkin::ProcessUI(SkinBuyElement& element) const {
+    if (element.HatImage) element.HatImage->sprite = Hat;
+}
+
+HatSkin HatSkin::FromAsset(const nlohmann::json& asset) {
+    HatSkin hat;
+    hat.Name = SkinAssets::NameOf(asset);
+    hat.Hat = SkinAssets::SpriteAt(asset, "Hat");
+    return hat;
+}

@@ -1,0 +1,9 @@
+#include "skins/SkinPack.h"
+
+FractionComplectPtr SkinPack::ComplectFromPack() const {
+    auto complect = std::make_shared<FractionComplect>();
+    complect->SetFractionSkin(BodyPackSkin);
+    complect->SetFractionFace(FacePackSkin);
+    complect->SetFractionHat(HatPackSkin);
+    return complect;
+}
