@@ -68,6 +68,7 @@ private:
              [](LaunchOptions& o, const std::string& v) { return Path(o.dataDir, v); }},
             {"--assets", Assets},
             {"--script", [](LaunchOptions& o, const std::string& v) { return Path(o.script, v); }},
+            {"--scene", Scene},
             {"--console", Console},
             {"--pref", Pref},
             {"--save", Save},
@@ -106,6 +107,11 @@ private:
         std::error_code ignored;
         if (!std::filesystem::is_directory(v, ignored)) return "\"" + v + "\" is not a folder";
         o.assetsDir = v;
+        return "";
+    }
+    static std::string Scene(LaunchOptions& o, const std::string& v) {
+        if (v.empty()) return "the scene name is empty";
+        o.scene = v;
         return "";
     }
     static std::string Console(LaunchOptions& o, const std::string& v) {
@@ -157,6 +163,7 @@ Runs the game in a window, or headless (no window, simulated time, as fast as it
   --data-dir DIR        folder of the stores, log and analytics (default: the player's)
   --assets DIR          the game's assets folder (default: the build's)
   --script FILE         play a headless script (see docs/cli.md), then stop
+  --scene NAME          start in this scene instead of the boot scene
   --console "CMD"       run a debug-console command before the run (repeatable)
   --pref KEY=VALUE      write a preference first: int, float or text (repeatable)
   --save KEY=JSON       write a save-store value first, typed by its JSON (repeatable)

@@ -5,6 +5,7 @@
 
 #include "app/BuildInfo.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/GameError.h"
 #include "platform/core/Log.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
@@ -34,12 +35,23 @@ GameSession::GameSession(const LaunchOptions& options) {
     _engine = std::make_unique<Engine>(engineOptions);
     if (options.width && options.height)
         _engine->GetScreen() = Screen{*options.width, *options.height};
+    RegisterScenes(*_engine);
+    // Refused before the presets are written, so a bad command line changes nothing.
+    if (!options.scene.empty() && !_engine->Scenes().Has(options.scene))
+        throw GameError("--scene: no scene named \"" + options.scene + "\"");
     for (const PrefPreset& pref : options.prefs) pref.Apply(_engine->Prefs());
     for (const SavePreset& save : options.saves) save.Apply(_engine->Saves());
-    RegisterScenes(*_engine);
-    // The boot scene is there before the first frame, as when the game is launched.
-    _engine->Scenes().LoadScene(0);
-    _engine->Scenes().ProcessPending();
+    LoadFirstScene(options.scene);
+}
+
+void GameSession::LoadFirstScene(const std::string& name) {
+    SceneManager& scenes = _engine->Scenes();
+    // The scene is there before the first frame, as when the game is launched.
+    if (name.empty())
+        scenes.LoadScene(0);
+    else
+        scenes.LoadScene(name);
+    scenes.ProcessPending();
 }
 
 GameSession::~GameSession() {

@@ -12,8 +12,8 @@
 
 class GameSession {
 public:
-    // Opens the data folder and the log, writes the presets and loads the boot scene. Throws
-    // GameError when the data folder cannot be used.
+    // Opens the data folder and the log, writes the presets and loads the boot scene (or the
+    // --scene). Throws GameError when the data folder cannot be used or the scene is unknown.
     explicit GameSession(const LaunchOptions& options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -41,6 +41,8 @@ public:
     void Shutdown();
 
 private:
+    void LoadFirstScene(const std::string& name);
+
     std::unique_ptr<Engine> _engine;
     bool _shutDown = false;
 };

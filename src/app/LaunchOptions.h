@@ -21,6 +21,7 @@ struct LaunchOptions {
     std::filesystem::path dataDir;    // empty: the player's data folder
     std::filesystem::path assetsDir;  // empty: the assets of the build
     std::filesystem::path script;
+    std::string scene;  // --scene: a scene name to start in instead of the boot scene
     std::vector<std::string> consoleCommands;
     std::vector<PrefPreset> prefs;
     std::vector<SavePreset> saves;

@@ -40,89 +40,85 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-// Reads the arguments of one command into `c`; returns what is wrong, or empty.
+// Reads the arguments of one command into `c`; returns what is wrong, or empty. The checks run
+// in order and stop at the first problem.
 class LineReader {
 public:
     LineReader(ScriptCommand& c, const Syntax& syntax, std::string rest)
         : _c(c), _usage(syntax.usage), _rest(std::move(rest)), _words(Words(_rest)) {}
 
     std::string Read() {
+        const bool ok = ReadArguments();
+        return ok ? "" : _error;
+    }
+
+private:
+    bool ReadArguments() {
         switch (_c.kind) {
             case Kind::Wait:
-                return Count(1) + Seconds(0, _c.seconds);
+                return Count(1) && Seconds(0, _c.seconds);
             case Kind::Frames:
-                return Count(1) + FrameCount();
+                return Count(1) && FrameCount();
             case Kind::Press:
             case Kind::Release:
             case Kind::Tap:
-                return Count(2) + Point(0, _c.from);
+                return Count(2) && Point(0, _c.from);
             case Kind::Drag:
-                return Count(5) + Point(0, _c.from) + Point(2, _c.to) + Seconds(4, _c.seconds);
+                return Count(5) && Point(0, _c.from) && Point(2, _c.to) && Seconds(4, _c.seconds);
             case Kind::Key:
-                return Count(1) + KeyName();
+                return Count(1) && KeyName();
             case Kind::Click:
             case Kind::Type:
             case Kind::Console:
             case Kind::Dump:
                 return Text();
         }
-        return "";
+        return true;
     }
 
-private:
-    // Later checks only run when the argument count is right, so each reports one problem.
-    std::string Count(size_t n) {
-        if (_words.size() == n) return "";
-        _failed = true;
-        return "expected \"" + _usage + "\"";
-    }
-    std::string Seconds(size_t at, double& out) {
-        if (_failed) return "";
+    bool Count(size_t n) { return _words.size() == n || Fail("expected \"" + _usage + "\""); }
+    bool Seconds(size_t at, double& out) {
         const auto s = NumberText::Double(_words[at]);
         if (!s || *s < 0)
             return Fail("\"" + _words[at] + "\" is not a number of seconds (0 or more)");
         out = *s;
-        return "";
+        return true;
     }
-    std::string FrameCount() {
-        if (_failed) return "";
+    bool FrameCount() {
         const auto n = NumberText::Int64(_words[0]);
         if (!n || *n < 0)
             return Fail("\"" + _words[0] + "\" is not a number of frames (0 or more)");
         _c.frames = *n;
-        return "";
+        return true;
     }
-    std::string Point(size_t at, Vector2& out) {
-        if (_failed) return "";
+    bool Point(size_t at, Vector2& out) {
+        const std::string text = _words[at] + " " + _words[at + 1];
         const auto x = NumberText::Double(_words[at]), y = NumberText::Double(_words[at + 1]);
-        if (!x || !y) return Fail("\"" + _words[at] + " " + _words[at + 1] + "\" is not a point");
+        if (!x || !y) return Fail("\"" + text + "\" is not a point");
         if (*x < 0 || *x > ReferenceFrame::c_width || *y < 0 || *y > ReferenceFrame::c_height)
-            return Fail("point " + _words[at] + " " + _words[at + 1] +
-                        " is outside the 1080x1920 screen");
+            return Fail("point " + text + " is outside the 1080x1920 screen");
         out = {float(*x), float(*y)};
-        return "";
+        return true;
     }
-    std::string KeyName() {
-        if (_failed) return "";
+    bool KeyName() {
         _c.key = KeyCodeFromName(_words[0]);
-        if (_c.key != KeyCode::None) return "";
-        return Fail("unknown key \"" + _words[0] + "\"");
+        return _c.key != KeyCode::None || Fail("unknown key \"" + _words[0] + "\"");
     }
-    std::string Text() {
-        if (_rest.empty()) return "expected \"" + _usage + "\"";
+    bool Text() {
+        if (_rest.empty()) return Fail("expected \"" + _usage + "\"");
         _c.text = _rest;
-        return "";
+        return true;
     }
-    std::string Fail(std::string message) {
-        _failed = true;
-        return message;
+    bool Fail(std::string message) {
+        _error = std::move(message);
+        return false;
     }
 
     ScriptCommand& _c;
     std::string _usage;
     std::string _rest;
     std::vector<std::string> _words;
-    bool _failed = false;
+    std::string _error;
 };
 }  // namespace
 

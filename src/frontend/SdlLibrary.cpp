@@ -10,7 +10,7 @@
 #include "platform/core/GameError.h"
 
 namespace {
-// The libraries stay up while any SdlLibrary lives; the image library only stops with the last.
+// The libraries stay up while any SdlLibrary lives; the image library stops with the last.
 int g_users = 0;
 
 Uint32 SubsystemsFor(SdlLibrary::Video video) {
@@ -29,9 +29,9 @@ SdlLibrary::SdlLibrary(Video video) : _subsystems(SubsystemsFor(video)) {
 }
 
 SdlLibrary::~SdlLibrary() {
-    if (--g_users == 0) IMG_Quit();
     TTF_Quit();
     SDL_QuitSubSystem(_subsystems);
+    if (--g_users == 0) IMG_Quit();
 }
 
 bool SdlLibrary::DisplayAvailable() {

@@ -1,0 +1,33 @@
+// The window's console line: typing, erasing whole characters, and running through the console.
+#if BF_HAVE_FRONTEND
+#include <gtest/gtest.h>
+
+#include "frontend/ConsoleLine.h"
+#include "platform/services/DebugConsole.h"
+
+namespace {
+TEST(ConsoleLine, EraseTakesWholeCharacters) {
+    ConsoleLine line;
+    line.Type("money é€");
+    line.Erase();
+    EXPECT_EQ(line.Text(), "money é");
+    line.Erase();
+    line.Erase();
+    EXPECT_EQ(line.Text(), "money");
+}
+
+TEST(ConsoleLine, SubmitRunsTheLineOnceAndEmptiesIt) {
+    DebugConsole console;
+    int added = 0;
+    console.AddIntCommand("money.add", "adds money", [&added](int n) { added += n; });
+    ConsoleLine line;
+    line.Type("money.add 500");
+    line.Submit(console);
+    line.Submit(console);  // blank now: runs nothing
+    EXPECT_EQ(added, 500);
+    EXPECT_EQ(line.Text(), "");
+    ASSERT_FALSE(console.Output().empty());
+    EXPECT_EQ(console.Output().front(), "> money.add 500");
+}
+}  // namespace
+#endif
