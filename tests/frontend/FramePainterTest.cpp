@@ -1,0 +1,109 @@
+// Whole frames painted offscreen with the software renderer, read back pixel by pixel: the world
+// through the main camera the right way up, filled UI images, and the ad card over everything.
+#if BF_HAVE_FRONTEND
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "frontend/FramePainter.h"
+#include "frontend/OverlayPainter.h"
+#include "frontend/SdlLibrary.h"
+#include "platform/core/EngineFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace {
+struct Rgb {
+    int r, g, b;
+};
+
+class FramePainterTest : public EngineFixture {
+protected:
+    static constexpr int c_width = 108, c_height = 192;
+
+    FramePainterTest() {
+        engine.GetScreen() = Screen{c_width, c_height};
+        SceneObject& camera = scene().CreateObject("Main Camera");
+        camera.SetTag("MainCamera");
+        camera.AddComponent<Camera>().backgroundColor = Color::Black();  // 5 units up, 2.8 across
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, c_width, c_height, 32, SDL_PIXELFORMAT_RGBA32);
+    }
+    ~FramePainterTest() override { SDL_FreeSurface(_surface); }
+
+    // A red square of `side` world units at `at`.
+    void Square(Vector3 at, float side) {
+        SceneObject& object = scene().CreateObject("Square");
+        object.GetTransform().SetPosition(at);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        const float h = side / 2;
+        renderer.sprite =
+            Sprite::MakePolygon("Square", {{-h, -h}, {h, -h}, {h, h}, {-h, h}}, {0, 1, 2, 0, 2, 3});
+        renderer.color = Color(1, 0, 0);
+    }
+
+    void Paint() {
+        engine.Run(1);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(_surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        {
+            FramePainter painter(*renderer, engine, engine.GetServices());
+            painter.Paint(nullptr, nullptr);
+        }
+        SDL_RenderPresent(renderer);
+        SDL_DestroyRenderer(renderer);
+    }
+
+    // x, y in window pixels from the top left.
+    Rgb Pixel(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
+        return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    }
+
+    SdlLibrary _sdl{SdlLibrary::Video::Offscreen};
+    SDL_Surface* _surface = nullptr;
+};
+
+TEST_F(FramePainterTest, WorldIsPaintedThroughTheCameraWithUpOnTop) {
+    Square({0, 2.5f, 0}, 2);  // the upper quarter of the screen, centred
+    Paint();
+    EXPECT_EQ(Pixel(54, 48).r, 255);  // a quarter down from the top
+    EXPECT_EQ(Pixel(54, 144).r, 0);   // a quarter up from the bottom
+    EXPECT_EQ(Pixel(54, 48).g, 0);
+    EXPECT_EQ(Pixel(5, 48).r, 0);  // beside the square
+}
+
+TEST_F(FramePainterTest, FilledImageShowsOnlyItsFill) {
+    UiBuilder ui = UiBuilder::MakeCanvas(scene(), "Canvas");
+    Image& bar = ui.Image("Bar");
+    bar.color = Color(0, 0, 1);
+    bar.type = Image::Type::Filled;
+    bar.SetFillAmount(0.5f);
+    Paint();
+    EXPECT_EQ(Pixel(20, 96).b, 255);
+    EXPECT_EQ(Pixel(88, 96).b, 0);
+}
+
+TEST_F(FramePainterTest, AdCardCoversTheGameWhileAnAdShows) {
+    Square({0, 0, 0}, 4);
+    IAdMediation& ads = *engine.GetServices().ads;
+    ads.Initialize("key");
+    engine.Run(1);
+    ads.LoadRewarded("unit");
+    engine.RunSeconds(2);  // the stand-in's load latency
+    ASSERT_TRUE(ads.IsRewardedReady("unit"));
+    ads.ShowRewarded("unit", "test");
+    ASSERT_TRUE(ads.IsShowing());
+    Paint();
+    const Rgb card = Pixel(c_width / 8, c_height / 2);  // inside the card, left of its text
+    EXPECT_GT(card.r, 200);
+    EXPECT_GT(card.g, 200);
+    EXPECT_LT(Pixel(54, 10).r, 40);  // the backdrop hides the red square's surroundings too
+    const Rect close = OverlayPainter::AdCloseButton(c_width, c_height);
+    const Rgb button = Pixel(int(close.x) + 1, int(close.y) + 1);
+    EXPECT_NEAR(button.r, 64, 8);
+}
+}  // namespace
+#endif
