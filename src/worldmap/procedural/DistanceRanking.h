@@ -1,0 +1,29 @@
+// Orders candidate provinces by squared distance to a point, nearest first, ties in list order:
+// the one ordering every neighbour query and the battle area are built on.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "worldmap/Province.h"
+
+namespace Tamber::ProceduralLevels {
+
+class DistanceRanking {
+public:
+    struct Ranked {
+        float SqrDistance;
+        size_t Index;  // position in the candidate list
+    };
+
+    // The candidates' positions, read once for many rankings; an empty entry lies out of reach.
+    static std::vector<Vector3> Positions(std::span<const ProvincePtr> candidates);
+    // The first `count` places of the order (all of them when `count` is the list's size).
+    // Entries out of reach rank after every province, so they never take a near place.
+    static std::vector<Ranked> Nearest(std::span<const Vector3> positions, Vector3 from,
+                                       size_t count);
+};
+
+}  // namespace Tamber::ProceduralLevels

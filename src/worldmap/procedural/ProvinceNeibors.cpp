@@ -1,0 +1,95 @@
+#include "worldmap/procedural/ProvinceNeibors.h"
+
+#include <algorithm>
+
+#include "platform/core/GameError.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "worldmap/ProvinceBase.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/RegionLinker.h"
+#include "worldmap/procedural/DistanceRanking.h"
+#include "worldmap/procedural/NeiborHelper.h"
+
+namespace Tamber::ProceduralLevels {
+
+void ProvinceNeibors::GenerateNeibors(std::span<const ProvincePtr> provinces, int fraction) {
+    if (!ProvBase || !_flagOffset)
+        throw GameError("The attack targets need a button and a marker template");
+    // A link may hand provinces to the player, which changes who borders whom.
+    UpdateLinks();
+    FindTargets(provinces, fraction);
+    StartRoutine(PlaceButtons());
+}
+
+void ProvinceNeibors::HideAttackOptions() {
+    for (const Ref<ProvinceBase>& button : ProvButtons)
+        if (button) button->GetObject().SetActive(false);
+    for (const Ref<SceneObject>& marker : Markers)
+        if (marker) marker->SetActive(false);
+}
+
+void ProvinceNeibors::PaintMarkers(Color color) {
+    for (const Ref<SceneObject>& marker : Markers) {
+        if (!marker || marker->Children().empty()) continue;
+        if (auto* sprite = marker->Children().front()->GetComponent<SpriteRenderer>())
+            sprite->color = color;
+    }
+}
+
+void ProvinceNeibors::UpdateLinks() {
+    for (const Ref<RegionLinker>& linker : Linkers)
+        if (linker) linker->Active();
+}
+
+void ProvinceNeibors::FindTargets(std::span<const ProvincePtr> provinces, int fraction) {
+    // Every query of the map reads the same positions: read them once.
+    const std::vector<Vector3> positions = DistanceRanking::Positions(provinces);
+    for (const ProvincePtr& province : provinces) {
+        if (!province || province->Fraction != fraction) continue;
+        const std::vector<ProvincePtr> neighbours =
+            NeiborHelper::GetNeigboursData(provinces, positions, *province,
+                                           NeiborHelper::c_sortCount, NeiborHelper::c_segmentAngel,
+                                           NeiborHelper::c_distCountRule, province->RadiousOverride)
+                .Neigbours;
+        for (const ProvincePtr& neighbour : neighbours)
+            if (neighbour->Fraction != fraction && !IsTarget(*neighbour)) AddTarget(neighbour);
+    }
+}
+
+bool ProvinceNeibors::IsTarget(const Province& province) const {
+    return std::ranges::any_of(
+        ProvinceTargets, [&](const ProvincePtr& target) { return target.get() == &province; });
+}
+
+void ProvinceNeibors::AddTarget(const ProvincePtr& target) {
+    SceneObject& marker = GetObject().GetScene().Instantiate(_flagOffset, target->Pos());
+    marker.GetTransform().SetAngle(0);
+    Markers.push_back(marker);
+    ProvinceTargets.push_back(target);
+}
+
+// Spread over frames: a big country borders many provinces, and building every button in one
+// frame would stall the map's first frame.
+Routine ProvinceNeibors::PlaceButtons() {
+    for (size_t i = 0; i < ProvinceTargets.size(); ++i) {
+        if (i > 0) co_await Wait::Frame();
+        PlaceButton(ProvinceTargets[i]);
+    }
+}
+
+void ProvinceNeibors::PlaceButton(const ProvincePtr& target) {
+    const Vector3 position = target->Pos() - Vector3{0, 0, c_buttonLift};
+    SceneObject& object = GetObject().GetScene().Instantiate(ProvBase, position, &GetObject());
+    object.GetTransform().SetAngle(0);
+    ProvinceBase* button = object.GetComponent<ProvinceBase>();
+    if (!button) throw GameError("The attack button template has no ProvinceBase");
+    ProvButtons.push_back(button);
+    target->SetButton(button);
+    button->TargetProvince = target;
+    button->Action = [target] {
+        if (RegionFractionsSystem::Instance) RegionFractionsSystem::Instance->CallBattle(target);
+    };
+}
+
+}  // namespace Tamber::ProceduralLevels

@@ -1,0 +1,54 @@
+// The player's attack targets on the world map: the provinces next to the player's country, each
+// with a marker and an attack button that starts the battle for it. Built once per visit of the
+// map, after the region links have had their say.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "worldmap/Province.h"
+
+class ProvinceBase;
+class RegionLinker;
+
+namespace Tamber::ProceduralLevels {
+
+class ProvinceNeibors final : public Component {
+public:
+    // How far towards the camera a button stands above its province, so it is hit first.
+    static constexpr float c_buttonLift = 0.1f;
+
+    // Set in the scene: the attack button template (it carries a ProvinceBase), the marker
+    // template (its first child carries the sprite renderer tinted in the player's colour) and
+    // every region link of the map.
+    ObjectTemplate ProvBase;
+    ObjectTemplate _flagOffset;
+    std::vector<Ref<RegionLinker>> Linkers;
+
+    // Parallel lists, in discovery order; read by the tutorials, upgrades and zombie displays.
+    std::vector<ProvincePtr> ProvinceTargets;
+    std::vector<Ref<ProvinceBase>> ProvButtons;
+    std::vector<Ref<SceneObject>> Markers;
+
+    // Updates the region links, then finds the targets of `fraction` among `provinces` and
+    // marks them at once; their buttons follow one per frame, the first one at once.
+    void GenerateNeibors(std::span<const ProvincePtr> provinces, int fraction);
+    // Deactivates every attack button and every marker.
+    void HideAttackOptions();
+    // Tints the first child's sprite of every marker.
+    void PaintMarkers(Color color);
+
+private:
+    void UpdateLinks();
+    void FindTargets(std::span<const ProvincePtr> provinces, int fraction);
+    bool IsTarget(const Province& province) const;
+    void AddTarget(const ProvincePtr& target);
+    Routine PlaceButtons();
+    void PlaceButton(const ProvincePtr& target);
+};
+
+}  // namespace Tamber::ProceduralLevels
