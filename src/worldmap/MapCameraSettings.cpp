@@ -1,0 +1,119 @@
+#include "worldmap/MapCameraSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Resources.h"
+#include "platform/core/GameError.h"
+#include "worldmap/BannerSpace.h"
+#include "worldmap/CamIn.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/CameraZoom.h"
+#include "worldmap/PlayerMarker.h"
+#include "worldmap/ProvinceRecolor.h"
+#include "worldmap/RegionMapMovement.h"
+#include "worldmap/WorldPart.h"
+
+using nlohmann::json;
+
+namespace {
+void Read(const json& data, const char* key, AnimationCurve& curve) {
+    if (!data.contains(key)) return;
+    std::vector<AnimationCurve::Key> keys;
+    for (const json& key : data.at(key))
+        keys.push_back({key.at(0).get<float>(), key.at(1).get<float>()});
+    curve = AnimationCurve(std::move(keys));
+}
+
+void Read(const json& data, const char* key, Vector2& pair) {
+    if (!data.contains(key)) return;
+    const json& value = data.at(key);
+    pair = {value.at(0).get<float>(), value.at(1).get<float>()};
+}
+
+template <typename T>
+void Read(const json& data, const char* key, T& value) {
+    value = data.value(key, value);
+}
+
+void ReadOpening(const json& opening, MapCameraSettings& s) {
+    Read(opening, "Curve", s.OpeningCurve);
+    Read(opening, "Size", s.OpeningSize);
+    Read(opening, "Time", s.OpeningTime);
+    Read(opening, "StartSize", s.OpeningStartSize);
+}
+}  // namespace
+
+MapCameraSettings MapCameraSettings::Load() {
+    const json& data = Resources::Load("Data/worldmap");
+    MapCameraSettings s;
+    try {
+        Read(data, "CameraCurve", s.CameraCurve);
+        Read(data, "CameraFramingSpeed", s.FramingSpeed);
+        Read(data, "CameraBannerLine", s.BannerLine);
+        Read(data, "DragSpeedIndex", s.DragSpeedIndex);
+        Read(data, "DragBounds", s.DragBounds);
+        Read(data, "ZoomModifierSpeed", s.ZoomModifierSpeed);
+        Read(data, "ZoomMinSize", s.ZoomMinSize);
+        Read(data, "ZoomMaxSize", s.ZoomMaxSize);
+        Read(data, "ZoomButtonStep", s.ZoomButtonStep);
+        Read(data, "ZoomButtonSpeed", s.ZoomButtonSpeed);
+        Read(data, "WorldPartTapDelay", s.WorldPartTapDelay);
+        if (data.contains("OpeningZoom")) ReadOpening(data.at("OpeningZoom"), s);
+        Read(data, "MarkerMaxOffset", s.MarkerMaxOffset);
+        Read(data, "PlayerMarkerFromLevel", s.PlayerMarkerFromLevel);
+        Read(data, "RecolorWaitTime", s.RecolorWaitTime);
+        Read(data, "RecolorPopScale", s.RecolorPopScale);
+    } catch (const json::exception& e) {
+        throw GameError(std::string("The map camera settings do not read: ") + e.what());
+    }
+    return s;
+}
+
+void MapCameraSettings::ApplyTo(CameraToRegion& camera) const {
+    camera.animationCurve = CameraCurve;
+    camera.FramingSpeed = FramingSpeed;
+}
+
+void MapCameraSettings::ApplyTo(BannerSpace& banner) const {
+    banner.BannerLine = BannerLine;
+}
+
+void MapCameraSettings::ApplyTo(RegionMapMovement& movement) const {
+    movement._speedIndex = DragSpeedIndex;
+    movement._cameraRectMax =
+        Rect(-DragBounds.x / 2, -DragBounds.y / 2, DragBounds.x, DragBounds.y);
+}
+
+void MapCameraSettings::ApplyTo(CameraZoom& zoom) const {
+    zoom.zoomModifierSpeed = ZoomModifierSpeed;
+    zoom.minSize = ZoomMinSize;
+    zoom.maxSize = ZoomMaxSize;
+    zoom.buttonStep = ZoomButtonStep;
+    zoom.buttonSpeed = ZoomButtonSpeed;
+}
+
+void MapCameraSettings::ApplyTo(WorldPart& part) const {
+    part.delay = WorldPartTapDelay;
+}
+
+void MapCameraSettings::ApplyTo(CamIn& opening) const {
+    opening.animationCurve = OpeningCurve;
+    opening.size = OpeningSize;
+    opening.time = OpeningTime;
+    opening.startSize = OpeningStartSize;
+}
+
+void MapCameraSettings::ApplyTo(MapMarker& marker) const {
+    marker.MaxOffsetX = MarkerMaxOffset.x;
+    marker.MaxOffsetY = MarkerMaxOffset.y;
+}
+
+void MapCameraSettings::ApplyTo(PlayerMarker& marker) const {
+    ApplyTo(static_cast<MapMarker&>(marker));
+    marker.ShowFromLevel = PlayerMarkerFromLevel;
+}
+
+void MapCameraSettings::ApplyTo(ProvinceRecolor& recolor) const {
+    recolor.waitTime = RecolorWaitTime;
+    recolor.popScale = RecolorPopScale;
+}

@@ -1,0 +1,51 @@
+// The designer values of the map camera, the map's zoom and drag, and the map markers, read from
+// the "Data/worldmap" data asset; the scene builder hands them to the components it makes.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "shell/AnimationCurve.h"
+
+class BannerSpace;
+class CamIn;
+class CameraToRegion;
+class CameraZoom;
+class MapMarker;
+class PlayerMarker;
+class ProvinceRecolor;
+class RegionMapMovement;
+class WorldPart;
+
+struct MapCameraSettings {
+    AnimationCurve CameraCurve = AnimationCurve::Linear01();
+    float FramingSpeed = 0.35f;
+    float BannerLine = 0;
+    float DragSpeedIndex = 0.04f;
+    Vector2 DragBounds{37, 17};
+    float ZoomModifierSpeed = 0.1f;
+    float ZoomMinSize = 1;
+    float ZoomMaxSize = 20;
+    float ZoomButtonStep = 0.75f;
+    float ZoomButtonSpeed = 3;
+    float WorldPartTapDelay = 0.5f;
+    AnimationCurve OpeningCurve = AnimationCurve::Linear01();
+    float OpeningSize = 1.75f;
+    float OpeningTime = 3;
+    float OpeningStartSize = 10;
+    Vector2 MarkerMaxOffset{0.42f, 0.45f};
+    int PlayerMarkerFromLevel = 3;
+    float RecolorWaitTime = 0.5f;
+    float RecolorPopScale = 0.2f;
+
+    // GameError when the asset is missing; a value it lacks keeps the default above.
+    static MapCameraSettings Load();
+
+    void ApplyTo(CameraToRegion& camera) const;
+    void ApplyTo(BannerSpace& banner) const;
+    void ApplyTo(RegionMapMovement& movement) const;
+    void ApplyTo(CameraZoom& zoom) const;
+    void ApplyTo(WorldPart& part) const;
+    void ApplyTo(CamIn& opening) const;
+    void ApplyTo(MapMarker& marker) const;
+    void ApplyTo(PlayerMarker& marker) const;
+    void ApplyTo(ProvinceRecolor& recolor) const;
+};
