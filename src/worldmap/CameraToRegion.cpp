@@ -1,7 +1,6 @@
 #include "worldmap/CameraToRegion.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/RegionHelper.h"
 #include "platform/core/Engine.h"
