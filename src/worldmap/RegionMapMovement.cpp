@@ -22,7 +22,10 @@ bool RegionMapMovement::IsMove() {
 
 void RegionMapMovement::Awake() {
     if (!_camera) _camera = Camera::Main(GetEngine());
-    // A drag of the previous scene is over.
+}
+
+// The drag ends with the map: taps of the next scene must not wait for it.
+void RegionMapMovement::OnDisable() {
     dir = {};
     _prevFrameMove = false;
 }

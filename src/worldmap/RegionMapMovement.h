@@ -27,6 +27,7 @@ public:
 
 private:
     void Awake() override;
+    void OnDisable() override;
     void FixedUpdate() override;
     void Drag();
     // The camera may always come back towards the map, never go further out.

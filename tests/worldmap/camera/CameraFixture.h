@@ -1,6 +1,6 @@
 // The world map's camera in a bare scene: the main camera with its move controller, stepped one
 // physics step per frame; the game state on the map; a finger fed through the engine's input in
-// screen pixels. The map-start event is emptied afterwards.
+// screen pixels. The scene is unloaded and the map-start event emptied afterwards.
 #pragma once
 
 #include <functional>
@@ -35,7 +35,11 @@ protected:
         camera->orthographicSize = 5;
         mover = &object.AddComponent<CameraToRegion>();
     }
-    ~CameraFixture() override { RegionFractionsSystem::OnRegionsStart.RemoveAll(); }
+    // The scene goes as a scene load takes it, so the globals of a running move or drag end too.
+    ~CameraFixture() override {
+        scene().Unload();
+        RegionFractionsSystem::OnRegionsStart.RemoveAll();
+    }
 
     Vector3 CameraPosition() const { return camera->GetTransform().Position(); }
     void PlaceCamera(Vector3 p) { camera->GetTransform().SetPosition(p); }
