@@ -162,7 +162,7 @@ Runs the game in a window, or headless (no window, simulated time, as fast as it
   --seed N              seed of the game's random numbers (default 1)
   --data-dir DIR        folder of the stores, log and analytics (default: the player's)
   --assets DIR          the game's assets folder (default: the build's)
-  --script FILE         play a headless script (see docs/cli.md), then stop
+  --script FILE         play a headless script (see the README), then stop
   --scene NAME          start in this scene instead of the boot scene
   --console "CMD"       run a debug-console command before the run (repeatable)
   --pref KEY=VALUE      write a preference first: int, float or text (repeatable)
