@@ -1,21 +1,50 @@
 // An owner of provinces on the world map: the player's country, an AI country, a zombie or the
-// viking fraction. Its id is its index in the campaign controller's list. Holds what the battle
-// and the skins read so far; the king operations come with the world-map work.
+// viking fraction. Its id is its index in the campaign controller's list; its name is part of
+// stored keys ("Player", else its pack's name).
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/store/SaveSettings.h"
 #include "worldmap/Province.h"
 
 class RegionNode;
 class SkinPack;
 
 struct Fraction {
+    static constexpr const char* c_playerName = "Player";
+    // The name of a fraction that is not the player and has no pack; such fractions share keys.
+    static constexpr const char* c_noName = "None";
+
     std::shared_ptr<const SkinPack> Pack;
     bool IsPlayer = false;
     std::vector<ProvincePtr> Provinces;
     ProvincePtr ProvinceWithKing;
     Ref<RegionNode> MainBall;
+
+    std::string Name() const;
+
+    // The player's pack follows the player's painter; a king's ball starts its idle poses.
+    void Init();
+    // Puts the king on the province (and its ball there); nothing is stored.
+    void SetAsMainProvince(const ProvincePtr& province);
+    // Puts the king on the province and stores its name at once.
+    void SetProvincePosition(const ProvincePtr& province);
+    // Stores the king's province name with the given store settings, when there is a king.
+    void SaveProvinceWithKingToCash(SaveSettings settings) const;
+    // The mean position of the owned provinces; the origin when there are none.
+    Vector3 GetMeanPosition() const;
+    // Puts every owned province on the balls' sorting layer, order 0.
+    void ChangeSortingLayer() const;
+
+    // The fraction with this id in the live campaign controller's list; null when there is no
+    // controller or no such id.
+    static Fraction* ById(int id);
+
+private:
+    void TakePlayerPainter();
 };

@@ -12,6 +12,7 @@
 class SceneObject;
 class SpriteRenderer;
 class Region;
+class ProvinceBase;
 
 class Province {
 public:
@@ -28,8 +29,25 @@ public:
     std::string Name() const;
     // The world position of the province's object, or the origin without one.
     Vector3 Pos() const;
-    // The power upgrade level stored in the parent region's record, read as 0..5.
+    // The upgrade levels stored in the parent region's record, read as 0..5; written unclamped
+    // and without marking the record dirty.
     int PowerLevel() const;
+    void SetPowerLevel(int level);
+    int IncomeLevel() const;
+    void SetIncomeLevel(int level);
+    // Zombie-defence turns left, read and written unchanged.
+    int ZombieDefenceTurns() const;
+    void SetZombieDefenceTurns(int turns);
+
+    // The attack button shown on the province, if any.
+    const Ref<ProvinceBase>& Button() const { return _provinceBase; }
+    void SetButton(Ref<ProvinceBase> button) { _provinceBase = std::move(button); }
+
+    // "NAME: under fraction - OWNER".
+    std::string ToString() const;
+
+private:
+    Ref<ProvinceBase> _provinceBase;
 };
 
 using ProvincePtr = std::shared_ptr<Province>;

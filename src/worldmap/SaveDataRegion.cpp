@@ -2,6 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+template <typename T>
+void ReadIfPresent(const nlohmann::json& j, const char* key, T& out) {
+    if (const auto it = j.find(key); it != j.end()) it->get_to(out);
+}
+}  // namespace
+
 void to_json(nlohmann::json& j, const ProvinceChange& change) {
     j = {{"PovinceID", change.PovinceID}, {"FractionId", change.FractionId}};
 }
@@ -20,9 +27,9 @@ void to_json(nlohmann::json& j, const SaveDataRegion& record) {
 }
 
 void from_json(const nlohmann::json& j, SaveDataRegion& record) {
-    j.at("ProvChanges").get_to(record.ProvChanges);
-    j.at("ProvPower").get_to(record.ProvPower);
-    j.at("ProvIncome").get_to(record.ProvIncome);
-    j.at("ProvinceZombieDeffence").get_to(record.ProvinceZombieDeffence);
-    j.at("IsDirty").get_to(record.IsDirty);
+    ReadIfPresent(j, "ProvChanges", record.ProvChanges);
+    ReadIfPresent(j, "ProvPower", record.ProvPower);
+    ReadIfPresent(j, "ProvIncome", record.ProvIncome);
+    ReadIfPresent(j, "ProvinceZombieDeffence", record.ProvinceZombieDeffence);
+    ReadIfPresent(j, "IsDirty", record.IsDirty);
 }

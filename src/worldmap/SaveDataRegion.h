@@ -1,5 +1,13 @@
 // The stored record of one region: owner changes against the authored map and the per-province
 // counters. Only what changes during play is kept here.
+//
+// Stored form (a save-store record under "<region name>_REGION_SAVE_DATA"):
+//   { "ProvChanges": [ { "PovinceID": int, "FractionId": int }, ... ],
+//     "ProvPower": [int, ...], "ProvIncome": [int, ...], "ProvinceZombieDeffence": [int, ...],
+//     "IsDirty": bool }
+// ProvChanges holds at most one pair per province index, in the order the provinces first
+// changed; the three counter arrays have one entry per province index. A field missing from a
+// stored record reads as empty (false), so older records keep their owner changes.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +26,12 @@ struct SaveDataRegion {
     std::vector<int32_t> ProvIncome;
     std::vector<int32_t> ProvinceZombieDeffence;
     bool IsDirty = false;
+
+    // A record that was never read or filled: four empty arrays and not dirty.
+    bool IsEmpty() const {
+        return ProvChanges.empty() && ProvPower.empty() && ProvIncome.empty() &&
+               ProvinceZombieDeffence.empty() && !IsDirty;
+    }
 };
 
 void to_json(nlohmann::json& j, const ProvinceChange& change);
