@@ -1,7 +1,79 @@
 #include "worldmap/AIGlobalMapManager.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/SaveProvinceSystem.h"
+
+namespace {
+constexpr int c_player = 0;
+constexpr int c_firstAiFraction = 1;
+}  // namespace
+
+void AIGlobalMapManager::Awake() {
+    Instance = this;
+    if (!_simpleLogic) _simpleLogic = &GetObject().AddComponent<SimpleLogic>();
+    if (!_upgradeProvinces) _upgradeProvinces = &GetObject().AddComponent<BotProvinceUpgrade>();
+}
+
+Routine AIGlobalMapManager::BotTurnAsync() {
+    const Ref<AIGlobalMapManager> self = this;
+    MovePlayerKing();
+    size_t overrideCursor = 0;
+    for (int fracId = c_firstAiFraction; fracId < EndOfMovingFractions(); ++fracId) {
+        PlayFraction(fracId, overrideCursor);
+        co_await Wait::Frame();
+        if (!self) co_return;
+    }
+    co_await Wait::Frame();
+    if (!self) co_return;
+    WriteTurn();
+}
+
+// One write of the save file for the whole turn: every dirty region written on its own would
+// cost a crash-safe file write each, and a crash half-way would keep half a turn.
+void AIGlobalMapManager::WriteTurn() {
+    SaveStore::Batch batch(GetEngine().Saves());
+    if (RegionFractionsSystem::Instance)
+        SaveFractionsToDisk(RegionFractionsSystem::Instance->Fractions);
+    SaveProvinceSystem::Save();
+}
 
 void AIGlobalMapManager::BotTurn() {
+    MovePlayerKing();
+    size_t overrideCursor = 0;
+    for (int fracId = c_firstAiFraction; fracId < EndOfMovingFractions(); ++fracId)
+        PlayFraction(fracId, overrideCursor);
     Log::Info("AI TURN");
+}
+
+void AIGlobalMapManager::SaveFractionsToDisk(const std::vector<Fraction>& fractions) {
+    for (const Fraction& fraction : fractions)
+        fraction.SaveProvinceWithKingToCash(SaveSettings::Cached());
+    GetEngine().Saves().StoreCachedFile();
+}
+
+void AIGlobalMapManager::MovePlayerKing() {
+    Fraction* player = Fraction::ById(c_player);
+    if (!player || player->Provinces.empty()) return;
+    const int pick = Engine::Current().GetRandom().Range(0, int(player->Provinces.size()));
+    player->ProvinceWithKing = player->Provinces[size_t(pick)];
+}
+
+int AIGlobalMapManager::EndOfMovingFractions() {
+    if (!RegionFractionsSystem::Instance) return 0;
+    return int(RegionFractionsSystem::Instance->Fractions.size()) - 1;
+}
+
+// One fraction's failing move leaves the others theirs, and the turn is still written.
+void AIGlobalMapManager::PlayFraction(int fracId, size_t& overrideCursor) {
+    Fraction& fraction = RegionFractionsSystem::Instance->Fractions[size_t(fracId)];
+    if (overrideCursor < _logicOverrideArray.size() &&
+        _logicOverrideArray[overrideCursor].FractionIDToOverride == fracId) {
+        AILogic* logic = _logicOverrideArray[overrideCursor++].LogicToOverride.Get();
+        if (logic) SafeCall([&] { logic->Turn(fraction, fracId); });
+        return;
+    }
+    if (_simpleLogic) SafeCall([&] { _simpleLogic->Turn(fraction, fracId); });
 }

@@ -1,0 +1,25 @@
+// The AI countries' province upgrades: after its move, each country tries as many upgrades as
+// the player has levels, each on a random province of its own, mostly raising power.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "worldmap/Fraction.h"
+#include "worldmap/WorldAiSettings.h"
+
+class BotProvinceUpgrade final : public Component {
+public:
+    // Set in the scene.
+    float _incomeUpgradeShare = WorldAiSettings{}.IncomeUpgradeShare;
+
+    // `_shortCount` attempts, each on a uniformly random entry of the fraction's provinces; an
+    // entry the fraction no longer owns wastes its attempt.
+    void UpgradeFraction(Fraction& fraction, int fracId);
+
+private:
+    // The level counter as the map scene was loaded: a level won in the battle counts from the
+    // next visit.
+    void Awake() override;
+    void TryUpgrade(Province& province, int fracId);
+
+    int _shortCount = 0;
+};
