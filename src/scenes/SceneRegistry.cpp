@@ -1,11 +1,20 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/TestScene.h"
-#include "scenes/WorldDebugScene.h"
+
+namespace {
+// Out of the way of the game's scenes; opened by name.
+constexpr int c_testSceneIndex = 90;
+}  // namespace
 
 void RegisterScenes(Engine& engine) {
-    engine.Scenes().Register(TestScene::Name, 0, TestScene::Build);
-    engine.Scenes().Register(WorldDebugScene::Name, 92, WorldDebugScene::Build);
-    engine.Scenes().Register(WorldDebugScene::ZoomName, 93, WorldDebugScene::BuildZoom);
+    SceneManager& scenes = engine.Scenes();
+    scenes.Register(BootScene::Name, BootScene::BuildIndex, BootScene::Build);
+    scenes.Register(MenuScene::Name, MenuScene::BuildIndex, MenuScene::Build);
+    scenes.Register(GameplayScene::Name, GameplayScene::BuildIndex, GameplayScene::Build);
+    scenes.Register(TestScene::Name, c_testSceneIndex, TestScene::Build);
 }

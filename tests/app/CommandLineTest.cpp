@@ -168,8 +168,8 @@ TEST_P(ScriptedTaps, ReachTheButtonAndTheBallAndAreStored) {
     EXPECT_GT(dump["frame"].get<int>(), middle["frame"].get<int>());
 
     // The clicks were flushed on the way out: the next run starts from them.
-    const GameRun again =
-        game.Run({"--headless", "--frames", "1", "--dump", game.File("again.json").string()});
+    const GameRun again = game.Run({"--headless", "--scene", "TestScene", "--frames", "1", "--dump",
+                                    game.File("again.json").string()});
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_EQ(UiText(game.ReadJson("again.json"), "TestButton"), "Clicks: 2");
 }
@@ -181,8 +181,8 @@ TEST(ScriptedClick, OnNothingFailsTheRunButStillSaves) {
     const GameProcess game;
     const auto script =
         game.WriteFile("play.txt", "click TestButton\nclick NoSuchThing\ntap 540 1750\n");
-    const GameRun run =
-        game.Run({"--script", script.string(), "--dump", game.File("dump.json").string()});
+    const GameRun run = game.Run({"--scene", "TestScene", "--script", script.string(), "--dump",
+                                  game.File("dump.json").string()});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find(script.string() + ":2: nothing visible named \"NoSuchThing\""),
               std::string::npos)

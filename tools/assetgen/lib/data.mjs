@@ -178,6 +178,13 @@ export function shellData() {
     ['LevelGates', { NukeButton: 3, SkinShopButton: 1, LootBoxShelf: 2, ProvinceUpgrades: 2 }, 'OpenOnSomeLevel _openWithLevel of the map buttons: shown from that level on.'],
     ['PanelSpeed', 3, 'CanvasGroupShowUp _speed.'],
     ['SmoothAppearanceTimer', 2, 'SmoothAppearance _timer in seconds.'],
+    ['PanelCurve', [[0, 0], [1, 1]], 'CanvasGroupShowUp _curve: the panel opacity over fade time as [time, opacity] keys, straight between keys and held before the first and after the last.'],
+    ['InterstitialSpacingSeconds', 40, 'EndStageController: the end of a battle requests an interstitial only when more seconds than this have passed since the last ad.'],
+    ['MenuFadeSeconds', 0.5, 'MenuUI LoadGame: seconds the fade plays before the Gameplay scene loads.'],
+    ['SettingsColors', [[0.62, 0.62, 0.62, 1], [0.36, 0.78, 0.38, 1]], 'MenuUI ActiveColor: the settings buttons\' colour when off [0] and when on [1].'],
+    ['UnlockAllSkinCount', 100, 'MenuUI UnlockAll: the HatsCount and FacesCount it stores.'],
+    ['CheatMoney', 50000, 'CheatCommand: the money it adds when it starts.'],
+    ['MenuMusic', 'map', 'Menu scene: the clip the main camera plays (switched off by the Music setting).'],
     ['NotificationChannel', { Id: 'borderfall_main', Name: 'Borderfall', Description: 'Chests and world events' }, 'Local notification channel settings.'],
   ]);
 }

@@ -1,0 +1,11 @@
+#include "shell/CheatCommand.h"
+
+#include "economy/Money.h"
+#include "platform/core/Engine.h"
+#include "skins/SkinUnlocker.h"
+
+void CheatCommand::Start() {
+    Money::SetMoneyCount(Money::MoneyCount() + _money);
+    if (SkinUnlocker* unlocker = GetEngine().GetScene().FindObjectOfType<SkinUnlocker>())
+        unlocker->OpenAllFlags();
+}

@@ -1,0 +1,7 @@
+#include "shell/FPSUnlock.h"
+
+#include "platform/core/Engine.h"
+
+void FPSUnlock::Start() {
+    GetEngine().GetTime().targetFrameRate = c_targetFrameRate;
+}

@@ -1,0 +1,11 @@
+#include "shell/LevelShower.h"
+
+#include <string>
+
+#include "battle/Level.h"
+#include "platform/ui/Text.h"
+
+void LevelShower::Start() {
+    if (!_text) _text = GetComponent<Text>();
+    if (_text) _text->SetText("LEVEL " + std::to_string(Level::Current() + 1));
+}

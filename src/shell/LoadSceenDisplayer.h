@@ -1,0 +1,24 @@
+// The loading screen's progress: a whole percentage text and a bar, refreshed after every frame
+// from the running scene load.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Text;
+class Slider;
+
+class LoadSceenDisplayer final : public Component {
+public:
+    // Set in the scene.
+    Ref<Text> _text;
+    Ref<Slider> _slider;
+
+    // 0.5 reads "50%".
+    static std::string Percent(float fraction);
+
+private:
+    void LateUpdate() override;
+};

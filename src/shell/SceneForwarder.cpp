@@ -1,0 +1,7 @@
+#include "shell/SceneForwarder.h"
+
+#include "shell/FancyLoad.h"
+
+void SceneForwarder::Start() {
+    FancyLoad::LoadScene(GetEngine(), _sceneToLoad);
+}

@@ -1,0 +1,43 @@
+#include "shell/ShellSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Resources.h"
+#include "platform/core/GameError.h"
+
+namespace {
+Color ColorFrom(const nlohmann::json& rgba) {
+    return {rgba.at(0).get<float>(), rgba.at(1).get<float>(), rgba.at(2).get<float>(),
+            rgba.at(3).get<float>()};
+}
+
+AnimationCurve CurveFrom(const nlohmann::json& keys) {
+    std::vector<AnimationCurve::Key> out;
+    for (const nlohmann::json& key : keys)
+        out.push_back({key.at(0).get<float>(), key.at(1).get<float>()});
+    return AnimationCurve(std::move(out));
+}
+
+ShellSettings Read(const nlohmann::json& data) {
+    ShellSettings s;
+    s.PanelSpeed = data.at("PanelSpeed").get<float>();
+    s.PanelCurve = CurveFrom(data.at("PanelCurve"));
+    s.SmoothAppearanceTimer = data.at("SmoothAppearanceTimer").get<float>();
+    s.InterstitialSpacingSeconds = data.at("InterstitialSpacingSeconds").get<int>();
+    s.MenuFadeSeconds = data.at("MenuFadeSeconds").get<float>();
+    const nlohmann::json& colors = data.at("SettingsColors");
+    s.SettingsColors = {ColorFrom(colors.at(0)), ColorFrom(colors.at(1))};
+    s.UnlockAllSkinCount = data.at("UnlockAllSkinCount").get<int>();
+    s.CheatMoney = data.at("CheatMoney").get<int>();
+    s.MenuMusic = data.at("MenuMusic").get<std::string>();
+    return s;
+}
+}  // namespace
+
+ShellSettings ShellSettings::Load() {
+    try {
+        return Read(Resources::Load("Data/shell"));
+    } catch (const nlohmann::json::exception& e) {
+        throw GameError(std::string("The shell settings are damaged: ") + e.what());
+    }
+}

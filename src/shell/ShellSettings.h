@@ -1,0 +1,24 @@
+// The application shell's designer values, read from the "Data/shell" data asset: panel fades,
+// the spacing of end-of-battle interstitials, the settings menu's look and the debug amounts.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "shell/AnimationCurve.h"
+
+struct ShellSettings {
+    float PanelSpeed = 0;
+    AnimationCurve PanelCurve;
+    float SmoothAppearanceTimer = 0;
+    int InterstitialSpacingSeconds = 0;
+    float MenuFadeSeconds = 0;
+    std::array<Color, 2> SettingsColors;  // off, on
+    int UnlockAllSkinCount = 0;
+    int CheatMoney = 0;
+    std::string MenuMusic;
+
+    // GameError when the asset or one of its values is missing.
+    static ShellSettings Load();
+};

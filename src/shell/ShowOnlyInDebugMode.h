@@ -1,0 +1,17 @@
+// Keeps a debug object hidden: switches it off each time this component is switched on, as a
+// release build never shows debug objects.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class SceneObject;
+
+class ShowOnlyInDebugMode final : public Component {
+public:
+    // Set in the scene.
+    Ref<SceneObject> _observedGO;
+
+private:
+    void OnEnable() override;
+};

@@ -1,0 +1,5 @@
+#include "shell/UIClickClass.h"
+
+void UIClickClass::OnPointerClick(const PointerEventData&) {
+    if (ClickAction) ClickAction();
+}
