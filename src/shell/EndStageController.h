@@ -1,0 +1,45 @@
+// The way back from a battle's end screen: fades the screen, lets every AI country take its turn
+// on the world map, then reloads the world map. Interstitials are asked for at most once per
+// spacing interval since the last ad.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Animator;
+
+class EndStageController final : public Component {
+public:
+    static constexpr const char* c_worldMapScene = "Regions";
+    static constexpr const char* c_fadeTrigger = "Fade";
+    static constexpr const char* c_backFromBattlePlacement = "back_from_battle";
+    static constexpr const char* c_endLevelPlacement = "end_level_interstitial";
+
+    static inline Ref<EndStageController> Instance;
+
+    // Set in the scene.
+    Ref<Animator> _fader;
+
+    // The end screen's buttons.
+    void RestartGame();
+    void RestartGameWithAD();
+    void LoadMenu();
+    // RestartGame on the instance.
+    static void RestartGameCall();
+
+    bool IsReturning() const { return IsRoutineRunning(_delayedLoad); }
+    // Seconds since the last ad above which an interstitial is asked for; designer data.
+    int InterstitialSpacingSeconds() const { return _interstitialSpacingSeconds; }
+
+private:
+    void Awake() override;
+    void Fade();
+    void RequestSpacedInterstitial(const std::string& placement);
+    void StartDelayedLoad();
+    Routine DelayedLoad();
+
+    RoutineHandle _delayedLoad;
+    int _interstitialSpacingSeconds = 0;
+};
