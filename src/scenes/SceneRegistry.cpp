@@ -4,6 +4,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/RegionsScene.h"
 #include "scenes/TestScene.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int c_testSceneIndex = 90;
 void RegisterScenes(Engine& engine) {
     SceneManager& scenes = engine.Scenes();
     scenes.Register(BootScene::Name, BootScene::BuildIndex, BootScene::Build);
+    scenes.Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
     scenes.Register(MenuScene::Name, MenuScene::BuildIndex, MenuScene::Build);
     scenes.Register(GameplayScene::Name, GameplayScene::BuildIndex, GameplayScene::Build);
     scenes.Register(TestScene::Name, c_testSceneIndex, TestScene::Build);

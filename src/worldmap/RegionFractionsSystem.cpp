@@ -1,3 +1,333 @@
 #include "worldmap/RegionFractionsSystem.h"
 
-void RegionFractionsSystem::TakeRegion(Region&, Fraction&) {}
+#include <algorithm>
+
+#include "battle/Level.h"
+#include "economy/IncomeUpgrade.h"
+#include "economy/Money.h"
+#include "events/PopUpsManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/SaveStore.h"
+#include "shell/GameStateManager.h"
+#include "shell/RestartScene.h"
+#include "shell/TapConquereTutorial.h"
+#include "skins/SkinSystem.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/GameNotification.h"
+#include "worldmap/ProvinceBase.h"
+#include "worldmap/RegionNode.h"
+#include "worldmap/SaveProvinceSystem.h"
+#include "worldmap/WorldMapKeys.h"
+#include "worldmap/procedural/LevelGenerator.h"
+#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/procedural/ProvinceNeibors.h"
+
+namespace {
+using Tamber::ProceduralLevels::LevelGenerator;
+using Tamber::ProceduralLevels::NeiborHelper;
+
+// A king's ball stands this far below its province's centre, so the province stays readable.
+constexpr float c_ballDrop = 0.1f;
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void Paint(const ProvincePtr& province, Color color) {
+    if (province->ProvinceSprite) province->ProvinceSprite->color = color;
+}
+}  // namespace
+
+void RegionFractionsSystem::Awake() {
+    // Listeners subscribe in their own creation or start, after this.
+    OnRegionsStart.RemoveAll();
+    Instance = this;
+    if (_popUpsManager) _popUpsManager->Init();
+}
+
+void RegionFractionsSystem::Start() {
+    if (GetEngine().Saves().LoadBool(WorldMapKeys::TutorEnd))
+        StartFractions();
+    else
+        StartRegionChoose();
+}
+
+void RegionFractionsSystem::StartRegionChoose() {
+    GameStateManager::SetState(GameState::Region);
+    InitRegions();
+    SetActive(_zoomButton, true);
+}
+
+void RegionFractionsSystem::StartFractions() {
+    // Every region load and every key the start touches go to the file in one write.
+    SaveStore::Batch batch(GetEngine().Saves());
+    SwitchToCampaignObjects();
+    AppendVikings();
+    InitRegions();
+    GetSkinOfCapturedFraction();
+    PlaceAll();
+    if (_neiborsGenerator)
+        _neiborsGenerator->GenerateNeibors(GetAllProvincesFromRegions(Regions), c_playerFraction);
+    PlaceKingBalls();
+    AimTapTutorial();
+    PlaceCamera();
+    OpeningZoom();
+    StartRoutine(OnRegionsStart.Invoke());
+    if (Level::Current() == 0) StartFirstBattle();
+}
+
+void RegionFractionsSystem::SwitchToCampaignObjects() {
+    SetActive(_worldRegions, false);
+    SetActive(_gameRegions, true);
+    SetActive(_shipsParent, true);
+    SetActive(_zoomButton, true);
+}
+
+void RegionFractionsSystem::AppendVikings() {
+    Fraction vikings;
+    vikings.Pack = VikingPack;
+    Fractions.push_back(std::move(vikings));
+    Fractions.back().Init();
+    _vikingsAppended = true;
+}
+
+// A region whose record is already loaded in this visit keeps its state: initialising it again
+// would drop its unsaved changes and list its provinces twice.
+void RegionFractionsSystem::InitRegions() {
+    std::vector<Ref<Region>> fresh;
+    for (const Ref<Region>& region : Regions)
+        if (region && region->SaveData.IsEmpty()) fresh.push_back(region);
+    Region::InitAll(fresh);
+}
+
+void RegionFractionsSystem::GetSkinOfCapturedFraction() {
+    SaveStore& saves = GetEngine().Saves();
+    for (size_t id = 0; id + 1 < Fractions.size(); ++id) {
+        const std::string key = WorldMapKeys::GiveFlag(Fractions[id].Name());
+        if (saves.LoadBool(key, false, SaveSettings::Cached()))
+            saves.SaveBool(key, false, SaveSettings::Cached());
+    }
+    saves.StoreCachedFile();
+}
+
+void RegionFractionsSystem::PlaceAll() {
+    ShowInvasions();
+    PlaceKings();
+    GetEngine().Saves().StoreCachedFile();
+}
+
+void RegionFractionsSystem::ShowInvasions() {
+    SaveStore& saves = GetEngine().Saves();
+    const std::vector<Vector3> invaded =
+        saves.LoadVector3List(WorldMapKeys::TakenFromPlayerProvs, {}, SaveSettings::Cached());
+    saves.DeleteKey(WorldMapKeys::TakenFromPlayerProvs, SaveSettings::Cached());
+    if (!GameNotification::Insatance) return;
+    for (Vector3 point : invaded) GameNotification::Insatance->SetNotifInvadePlayerProvince(point);
+}
+
+// The stored name is the province where the king last stood; a king whose province was lost
+// (or who never stood anywhere) goes to a random province of his country.
+void RegionFractionsSystem::PlaceKings() {
+    SaveStore& saves = GetEngine().Saves();
+    for (Fraction& fraction : Fractions) {
+        if (fraction.Provinces.empty()) continue;
+        const std::string stored = saves.LoadString(WorldMapKeys::KingPosition(fraction.Name()), "",
+                                                    SaveSettings::Cached());
+        const auto found = std::ranges::find_if(
+            fraction.Provinces, [&](const ProvincePtr& p) { return p->Name() == stored; });
+        fraction.ProvinceWithKing =
+            found != fraction.Provinces.end()
+                ? *found
+                : fraction.Provinces[size_t(GetRandom().Range(0, int(fraction.Provinces.size())))];
+    }
+}
+
+// The vikings have no king's ball: their provinces are taken without a fight.
+void RegionFractionsSystem::PlaceKingBalls() {
+    for (size_t id = 0; id + 1 < Fractions.size(); ++id) PlaceMainBall(Fractions[id]);
+}
+
+void RegionFractionsSystem::AimTapTutorial() {
+    if (!_tapTutorial || !_neiborsGenerator) return;
+    const auto& buttons = _neiborsGenerator->ProvButtons;
+    if (buttons.empty()) return;
+    const Ref<ProvinceBase>& button = buttons[size_t(GetRandom().Range(0, int(buttons.size())))];
+    if (button) _tapTutorial->_savedPos = button->GetTransform().Position();
+}
+
+void RegionFractionsSystem::PlaceCamera() {
+    if (!MainCam) return;
+    const Ref<RegionNode>& king =
+        Fractions.empty() ? Ref<RegionNode>() : Fractions.front().MainBall;
+    if (king)
+        MainCam->GetTransform().SetPosition(CameraToRegion::Over(king->GetTransform().Position()));
+    if (Camera* camera = Camera::Main(GetEngine())) camera->orthographicSize = _startCameraSize;
+}
+
+// A reload from inside the game (after a capture without battle) opens without the zoom.
+void RegionFractionsSystem::OpeningZoom() {
+    SaveStore& saves = GetEngine().Saves();
+    if (!saves.LoadBool(WorldMapKeys::WasRestart) && MainCam)
+        MainCam->Zoom(MainCam->GetTransform().Position(), _startCameraSize, _openingZoomSpeed, {},
+                      false, false);
+    saves.SaveBool(WorldMapKeys::WasRestart, false);
+}
+
+void RegionFractionsSystem::StartFirstBattle() {
+    if (!_neiborsGenerator) return;
+    const auto& targets = _neiborsGenerator->ProvinceTargets;
+    if (targets.empty()) return;
+    CallBattle(targets[size_t(GetRandom().Range(0, int(targets.size())))]);
+}
+
+void RegionFractionsSystem::CallBattle(const ProvincePtr& prov) {
+    if (!prov) return;
+    if (IsVikingProvince(*prov)) {
+        CaptureWithoutBattle(prov);
+        return;
+    }
+    if (LevelGenerator::Instance) LevelGenerator::Instance->GenerateLevel(prov);
+}
+
+bool RegionFractionsSystem::IsVikingProvince(const Province& province) const {
+    return _vikingsAppended && province.Fraction == int(Fractions.size()) - 1;
+}
+
+void RegionFractionsSystem::CaptureWithoutBattle(const ProvincePtr& prov) {
+    RestartScene::CallLoadingScreen();
+    const Ref<RegionFractionsSystem> self = this;
+    auto takeIt = [self, prov] {
+        if (self) self->TakeVikingProvince(prov);
+    };
+    if (!MainCam) {
+        takeIt();
+        return;
+    }
+    // A move still running would swallow this one and its callback, leaving the loading screen
+    // up for good; the capture's move goes first.
+    if (CameraToRegion::IsCameraZoom) CameraToRegion::BlockMove();
+    MainCam->Zoom(CameraToRegion::Over(prov->Pos()), _captureCameraSize, _captureCameraSpeed,
+                  std::move(takeIt), false, false);
+}
+
+void RegionFractionsSystem::TakeVikingProvince(const ProvincePtr& prov) {
+    if (Fractions.empty()) return;
+    Fraction& player = Fractions.front();
+    LeaveOwner(*prov);
+    if (prov->ParentRegion) prov->ParentRegion->SaveChanges(*prov, c_playerFraction);
+    Paint(prov, BodyColor(c_playerFraction));
+    SaveProvinceSystem::Save();
+    // The king stays where the player last advanced, also after the reload.
+    player.SetAsMainProvince(prov);
+    player.SetProvincePosition(prov);
+    Level::SetCurrent(Level::Current() + 1);
+    if (_income) Money::SetMoneyCount(Money::MoneyCount() + Mathf::RoundToInt(_income->Value()));
+    RestartScene::CallRestartSceneStatic();
+}
+
+void RegionFractionsSystem::TakeRegion(Region& region, Fraction& to) {
+    const auto it = std::ranges::find_if(Fractions, [&](const Fraction& f) { return &f == &to; });
+    if (it == Fractions.end()) return;
+    const int a = int(it - Fractions.begin());
+    std::vector<ProvincePtr> conquered;
+    NeiborHelper::GetProvinceNeibors(region.Provinces, conquered, c_playerFraction);
+    SaveStore& saves = GetEngine().Saves();
+    for (const ProvincePtr& province : conquered) {
+        const int previous = province->Fraction;
+        if (LeaveOwner(*province))
+            saves.SaveBool(WorldMapKeys::GiveFlag(Fractions[size_t(previous)].Name()), true);
+        province->SetPowerLevel(0);
+        province->SetIncomeLevel(0);
+        if (province->ParentRegion) province->ParentRegion->SaveChanges(*province, a);
+        // The king follows the conquest; the last conquered province is the one stored.
+        to.SetAsMainProvince(province);
+        to.SetProvincePosition(province);
+    }
+}
+
+bool RegionFractionsSystem::LeaveOwner(const Province& province) {
+    if (!IsFractionId(province.Fraction)) return false;
+    std::vector<ProvincePtr>& owned = Fractions[size_t(province.Fraction)].Provinces;
+    const size_t removed =
+        std::erase_if(owned, [&](const ProvincePtr& p) { return p.get() == &province; });
+    return removed > 0 && owned.empty();
+}
+
+void RegionFractionsSystem::HandOverProvince(const ProvincePtr& province, int to) {
+    if (!province || !IsFractionId(to)) return;
+    if (province->Fraction != to) {
+        LeaveOwner(*province);
+        if (province->ParentRegion) province->ParentRegion->SaveChanges(*province, to);
+    }
+    province->Fraction = to;
+    Paint(province, BodyColor(to));
+}
+
+void RegionFractionsSystem::PlaceMainBall(Fraction& frac) {
+    if (frac.Provinces.empty() || !frac.ProvinceWithKing || !MainBallTemplate) return;
+    SceneObject& object = GetObject().GetScene().Instantiate(
+        MainBallTemplate, frac.ProvinceWithKing->Pos() - Vector3{0, c_ballDrop, 0});
+    Transform& transform = object.GetTransform();
+    transform.SetAngle(0);
+    transform.SetLocalScale(transform.LocalScale() * _kingBallScale);
+    frac.MainBall = object.GetComponent<RegionNode>();
+    if (frac.MainBall && frac.Pack) frac.MainBall->SetPainter(frac.Pack->ComplectFromPack());
+}
+
+void RegionFractionsSystem::UpdatePlayerSkin() {
+    if (Fractions.empty()) return;
+    SkinSystem::UpdatePlayerSkin();
+    const FractionComplectPtr skin = SkinSystem::GetSkin(c_playerFraction, false);
+    auto pack = std::make_shared<SkinPack>();
+    pack->BodyPackSkin = skin->FractionSkin();
+    pack->HatPackSkin = skin->FractionHat();
+    pack->FacePackSkin = skin->FractionFace();
+    Fraction& player = Fractions.front();
+    player.Pack = pack;
+    if (player.MainBall) player.MainBall->SetPainter(pack->ComplectFromPack());
+    const Color color = BodyColor(c_playerFraction);
+    for (const ProvincePtr& province : player.Provinces) Paint(province, color);
+    if (_neiborsGenerator) _neiborsGenerator->PaintMarkers(color);
+}
+
+void RegionFractionsSystem::BreakCountry(Fraction& frac) {
+    // The reset writes each record at once and leaves the lists to the next load.
+    const std::vector<ProvincePtr> provinces = frac.Provinces;
+    for (const ProvincePtr& province : provinces)
+        if (province->ParentRegion) province->ParentRegion->SaveProvNuteral(*province);
+    GetEngine().Saves().SaveBool(WorldMapKeys::GiveFlag(frac.Name()), true);
+}
+
+void RegionFractionsSystem::StartMapGame() {
+    if (GameNotification::Insatance) GameNotification::Insatance->Activate();
+}
+
+std::vector<ProvincePtr> RegionFractionsSystem::GetAllProvincesFromRegions(
+    std::span<const Ref<Region>> regions) {
+    std::vector<ProvincePtr> provinces;
+    for (const Ref<Region>& region : regions)
+        if (region)
+            provinces.insert(provinces.end(), region->Provinces.begin(), region->Provinces.end());
+    return provinces;
+}
+
+Color RegionFractionsSystem::BodyColor(int fraction) const {
+    if (!IsFractionId(fraction)) return Color::White();
+    const SkinPackPtr& pack = Fractions[size_t(fraction)].Pack;
+    return pack && pack->BodyPackSkin ? pack->BodyPackSkin->FractionColor : Color::White();
+}
+
+void RegionFractionsSystem::GetAllRegions() {
+    Regions.clear();
+    for (Region* region : GetObject().GetScene().FindObjectsOfType<Region>())
+        Regions.push_back(region);
+}
+
+void RegionFractionsSystem::RemBases() {
+    for (const Ref<Region>& region : Regions)
+        if (region) region->NodeBase = nullptr;
+}

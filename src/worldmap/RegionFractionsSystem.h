@@ -1,24 +1,116 @@
-// The campaign controller of the world map: owns the fraction list and the regions. A stand-in
-// holding what the battle calls; the campaign start, the attack flow and the conquest come with
-// the world-map work.
+// The campaign controller of the world map: owns the fraction list and the regions, rebuilds the
+// map from the stores when the scene starts (or opens the country selection on the first run),
+// places the kings, offers the attack targets, starts a battle when the player attacks (or takes
+// a viking province at once) and hands the conquered provinces over after a won battle.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "skins/SkinPack.h"
 #include "worldmap/Fraction.h"
+#include "worldmap/LazyEvent.h"
 #include "worldmap/Region.h"
+
+class CameraToRegion;
+class IncomeUpgrade;
+class PopUpsManager;
+class StartBallsSpawner;
+class TapConquereTutorial;
+namespace Tamber::ProceduralLevels {
+class ProvinceNeibors;
+}
 
 class RegionFractionsSystem final : public Component {
 public:
-    static inline Ref<RegionFractionsSystem> Instance;
+    static constexpr int c_playerFraction = 0;
 
+    static inline Ref<RegionFractionsSystem> Instance;
+    // Fired once the campaign start is complete: the map is ready for its other objects.
+    static inline LazyEvent OnRegionsStart;
+
+    // Set in the scene.
+    ObjectTemplate MainBallTemplate;  // the king's ball; carries a RegionNode
+    SkinPackPtr VikingPack;
+    Ref<CameraToRegion> MainCam;
+    Ref<PopUpsManager> _popUpsManager;
+    Ref<Tamber::ProceduralLevels::ProvinceNeibors> _neiborsGenerator;
+    Ref<IncomeUpgrade> _income;
+    Ref<SceneObject> _gameRegions;
+    Ref<SceneObject> _shipsParent;
+    Ref<SceneObject> _worldRegions;
+    Ref<SceneObject> _zoomButton;
+    Ref<StartBallsSpawner> _startBallsSpawner;
+    Ref<TapConquereTutorial> _tapTutorial;
+    // Designer values: the camera at the campaign start and on a capture without battle, and
+    // the king balls' share of their template's scale.
+    float _startCameraSize = 1.75f;
+    float _openingZoomSpeed = 1.7f;
+    float _captureCameraSize = 2.5f;
+    float _captureCameraSpeed = 3.7f;
+    float _kingBallScale = 0.3f;
+
+    // The index is the fraction id; the viking fraction is appended at the campaign start.
     std::vector<Fraction> Fractions;
     std::vector<Ref<Region>> Regions;
 
-    // Hands the player's frontier inside `region` to `to`; does nothing until the conquest lands.
+    // The two start modes: the country selection on the first run, the campaign afterwards.
+    void StartRegionChoose();
+    void StartFractions();
+    // The player attacks `prov`: a viking province is taken at once and the scene reloads;
+    // any other one becomes the centre of a battle.
+    void CallBattle(const ProvincePtr& prov);
+    // Hands the player's frontier inside `region` to `to`; nothing when `to` is not in the list.
     void TakeRegion(Region& region, Fraction& to);
+    // The king's ball of `frac` on its king's province; nothing when it owns no province.
+    void PlaceMainBall(Fraction& frac);
+    // Re-dresses the player's country, king ball and attack markers in the chosen skin.
+    void UpdatePlayerSkin();
+    // Every province of `frac` becomes nobody's, written at once; the fraction is wiped out.
+    void BreakCountry(Fraction& frac);
+    // Shows the invasion notices that waited for the map.
+    void StartMapGame();
+    // Every province of the regions, region by region, each in its own order.
+    static std::vector<ProvincePtr> GetAllProvincesFromRegions(
+        std::span<const Ref<Region>> regions);
+    // Campaign start steps: invasion notices and the kings' provinces; the give-flags cleared.
+    void PlaceAll();
+    void GetSkinOfCapturedFraction();
+    // Authoring: every region of the scene; no region keeps a clickable base.
+    void GetAllRegions();
+    void RemBases();
 
-    void Awake() override { Instance = this; }
+    // Whether `id` names a fraction of the list.
+    bool IsFractionId(int id) const { return id >= 0 && size_t(id) < Fractions.size(); }
+    // The colour of a fraction's territory; white for nobody.
+    Color BodyColor(int fraction) const;
+    // Gives a province to `to` as a link does: it leaves its previous owner's list, is recorded
+    // for `to` (when it was not already `to`'s) and takes `to`'s colour.
+    void HandOverProvince(const ProvincePtr& province, int to);
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    bool IsVikingProvince(const Province& province) const;
+    void SwitchToCampaignObjects();
+    void AppendVikings();
+    void InitRegions();
+    void ShowInvasions();
+    void PlaceKings();
+    void PlaceKingBalls();
+    void AimTapTutorial();
+    void PlaceCamera();
+    void OpeningZoom();
+    void StartFirstBattle();
+    void CaptureWithoutBattle(const ProvincePtr& prov);
+    void TakeVikingProvince(const ProvincePtr& prov);
+    // Takes the province out of its owner's list; true when that emptied the list.
+    bool LeaveOwner(const Province& province);
+
+    bool _vikingsAppended = false;
 };

@@ -75,6 +75,27 @@ export function worldmapData(bounds, worldParts) {
     ['WorldParts', worldParts, 'WorldPart objects: Name and ToPart (world position to look at).'],
     ['DecorativeBall', doc('SpawnerDecarativeUnitRegions: the look of the decorative balls.', [['Hat', 'No Hat', 'hat asset name'], ['Face', 'Plain', 'face asset name']])],
     ['LogicOverrides', [{ FractionIDToOverride: 67, LogicToOverride: 'Zombie67' }, { FractionIDToOverride: 68, LogicToOverride: 'Zombie68' }], 'AIGlobalMapManager _logicOverrideArray, ascending ids; the logic names are the zombie logics of zombies.json.'],
+    ['Campaign', doc('RegionFractionsSystem: the camera moves of the campaign and the king balls.', [
+      ['OpeningZoomSpeed', 1.7, 'speed of the opening camera move at the campaign start (progress per second); skipped after a reload from inside the game'],
+      ['CaptureZoomSize', 2.5, 'orthographic size of the camera move onto a viking province taken without battle'],
+      ['CaptureZoomSpeed', 3.7, 'speed of that move; the capture completes when it ends'],
+      ['LinkTapCameraSpeed', 1, 'RegionLinker: speed of the camera move to the far end of a tapped link'],
+      ['KingBallScale', 0.3, 'share of the king-ball template\'s scale a new king ball gets (the zoom scaler rescales it once the map is ready)'],
+    ])],
+    ['MapObjects', doc('Templates of the world map\'s objects: atlas sprites and sizes in world units.', [
+      ['BallSprite', 'ui-circle', 'atlas sprite of a map ball until a painter puts a flag on it'],
+      ['KingBallRadius', 2.4, 'radius of a king ball at scale 1 (the zoom scaler keeps king balls at 0.027 x camera size, at most 0.0837)'],
+      ['DecorativeBallRadius', 0.12, 'radius of a decorative ball at scale 1, before its 0.45 scale'],
+      ['MarkerSprite', 'ui-marker', 'atlas sprite of the attack marker on a target province, tinted in the player\'s colour'],
+      ['MarkerSize', 0.16, 'height of the attack marker'],
+      ['AttackButtonRadius', 0.14, 'radius of the tappable circle of an attack button'],
+      ['LockSprite', 'ui-lock', 'atlas sprite shown at a link end while the link is not the player\'s'],
+      ['OpenSprite', 'ui-open', 'atlas sprite shown at a link end while the link is the player\'s'],
+      ['LinkSignSize', 0.12, 'height of a link end\'s lock or open sign'],
+      ['LinkColor', [1, 1, 1, 0.6], 'RGBA of the line drawn between the two ends of a link'],
+      ['LinkWidth', 0.02, 'width of that line'],
+      ['InvasionColor', [0.9, 0.15, 0.1, 1], 'RGBA of the invasion mark on a province the AI took from the player'],
+    ])],
   ]);
 }
 

@@ -1,0 +1,409 @@
+#include "scenes/RegionsScene.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "battle/GameManager.h"
+#include "economy/IncomeUpgrade.h"
+#include "events/PopUpsManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextureAtlas.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/ShellSceneParts.h"
+#include "shell/EndStageController.h"
+#include "shell/GameStateManager.h"
+#include "shell/RestartScene.h"
+#include "skins/SkinArray.h"
+#include "skins/SkinSystem.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/CameraZoom.h"
+#include "worldmap/GameNotification.h"
+#include "worldmap/MapCameraSettings.h"
+#include "worldmap/MapTagInvader.h"
+#include "worldmap/PlayerMarker.h"
+#include "worldmap/ProvinceBase.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/RegionLinker.h"
+#include "worldmap/RegionMapMovement.h"
+#include "worldmap/RegionNode.h"
+#include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/SpawnerDecarativeUnitRegions.h"
+#include "worldmap/WorldMapData.h"
+#include "worldmap/WorldMapLoader.h"
+#include "worldmap/procedural/LevelGenerator.h"
+#include "worldmap/procedural/ProvinceNeibors.h"
+
+namespace RegionsScene {
+namespace {
+using Tamber::Balance::GameManager;
+using Tamber::ProceduralLevels::LevelGenerator;
+using Tamber::ProceduralLevels::ProvinceNeibors;
+
+// Drawing order on the map: the provinces (0), then links, their signs, markers and balls.
+constexpr int c_linkOrder = 5;
+constexpr int c_signOrder = 6;
+constexpr int c_markerOrder = 7;
+constexpr int c_ballOrder = 10;
+// Canvases: the map's controls, the end screens, the loading screen on top.
+constexpr int c_mapUiOrder = 10;
+constexpr int c_endScreenOrder = 20;
+constexpr int c_loadingOrder = 40;
+constexpr Vector2 c_zoomButtonSize{140, 140};
+constexpr Vector2 c_endBoxSize{900, 600};
+constexpr Vector2 c_edgeMarkerSize{90, 90};
+constexpr Color c_dimColor{0, 0, 0, 0.6f};
+constexpr Color c_windowColor{0.16f, 0.19f, 0.25f, 1};
+
+SpritePtr AtlasSprite(const std::string& name) {
+    return Resources::Atlas().Find(name);
+}
+
+SceneObject& Child(Scene& scene, SceneObject& parent, const char* name) {
+    return scene.CreateObject(name, &parent);
+}
+
+Ref<SpriteRenderer> SpriteOn(SceneObject& object, int order, SpritePtr sprite = nullptr,
+                             Color color = Color::White()) {
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.sortingOrder = order;
+    renderer.sprite = std::move(sprite);
+    renderer.color = color;
+    return &renderer;
+}
+
+void ScaleTo(SceneObject& object, float scale) {
+    object.GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+// The scale that draws a flat sprite this many world units tall.
+float HeightScale(const SpritePtr& sprite, float height) {
+    const float spriteHeight = sprite ? sprite->Size().y : 1.f;
+    return spriteHeight > 0 ? height / spriteHeight : height;
+}
+
+ObjectTemplate Ball(std::string name, std::string spriteName, float radius) {
+    return [name, spriteName, radius](Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = scene.CreateObject(name, parent);
+        auto& ball = root.AddComponent<RegionNode>();
+        ball._nodeAnimator = &root.AddComponent<Animator>();
+        SceneObject& skin = Child(scene, root, "Skin");
+        // Ball pictures (flags, hats, faces) are drawn around a ball of radius 1.
+        ScaleTo(skin, radius);
+        ball._bodyRenderer = SpriteOn(skin, c_ballOrder, AtlasSprite(spriteName));
+        ball._hatRenderer = SpriteOn(Child(scene, skin, "Hat"), c_ballOrder + 2);
+        ball._eyeRenderer = SpriteOn(Child(scene, skin, "Eye"), c_ballOrder + 1);
+        ball._mouthRenderer = SpriteOn(Child(scene, skin, "Mouth"), c_ballOrder + 1);
+        return root;
+    };
+}
+
+// A flat sign `height` tall standing on its object's position.
+SceneObject& Sign(Scene& scene, SceneObject& parent, const char* name, const std::string& sprite,
+                  float height, int order, Color color = Color::White()) {
+    SceneObject& sign = Child(scene, parent, name);
+    const SpritePtr picture = AtlasSprite(sprite);
+    ScaleTo(sign, HeightScale(picture, height));
+    SpriteOn(sign, order, picture, color);
+    return sign;
+}
+
+void MakeCampaignObjects(Scene& scene, RegionFractionsSystem& campaign,
+                         const CampaignSettings& settings) {
+    SceneObject& gameRegions = scene.CreateObject("Game Regions");
+    WorldMapLoader::Load(campaign, &gameRegions);
+    campaign.VikingPack = WorldMapLoader::VikingPack();
+    campaign.MainBallTemplate = KingBall(settings);
+    campaign._gameRegions = &gameRegions;
+    campaign._income = &campaign.GetObject().AddComponent<IncomeUpgrade>();
+    campaign._popUpsManager = &scene.CreateObject("PopUps").AddComponent<PopUpsManager>();
+    campaign._startCameraSize = settings.CameraStartSize;
+    campaign._openingZoomSpeed = settings.OpeningZoomSpeed;
+    campaign._captureCameraSize = settings.CaptureZoomSize;
+    campaign._captureCameraSpeed = settings.CaptureZoomSpeed;
+    campaign._kingBallScale = settings.KingBallScale;
+}
+
+LinkProvTarget LinkEnd(Scene& scene, SceneObject& link, const Ref<Region>& region, int province,
+                       const CampaignSettings& settings) {
+    LinkProvTarget end{region, province, nullptr, nullptr};
+    const ProvincePtr target = end.GetProv();
+    SceneObject& signs = Child(scene, link, "End");
+    if (target) signs.GetTransform().SetPosition(target->Pos());
+    end.Lock = &Sign(scene, signs, "Lock", settings.LockSprite, settings.LinkSignSize, c_signOrder);
+    end.Open = &Sign(scene, signs, "Open", settings.OpenSprite, settings.LinkSignSize, c_signOrder);
+    return end;
+}
+
+// Every authored link: a line between its two ends, a lock or open sign on each end, tapped at
+// its middle.
+std::vector<Ref<RegionLinker>> MakeLinks(Scene& scene, SceneObject& parent,
+                                         const std::vector<Ref<Region>>& regions,
+                                         const CampaignSettings& settings) {
+    std::unordered_map<std::string, Ref<Region>> byName;
+    for (const Ref<Region>& region : regions) byName.emplace(region->Name(), region);
+    std::vector<Ref<RegionLinker>> links;
+    for (const auto& data : WorldMapData::Get().RegionLinks) {
+        SceneObject& object = Child(scene, parent, data.Name.c_str());
+        auto& link = object.AddComponent<RegionLinker>();
+        link._tapCameraSpeed = settings.LinkTapCameraSpeed;
+        const ProvincePtr a = LinkProvTarget{byName[data.A.Region], data.A.Province}.GetProv();
+        const ProvincePtr b = LinkProvTarget{byName[data.B.Region], data.B.Province}.GetProv();
+        // The link stands at its middle before its ends are placed in the world.
+        if (a && b) {
+            object.GetTransform().SetPosition((a->Pos() + b->Pos()) / 2);
+            auto& line = object.AddComponent<LineRenderer>();
+            line.SetPositions({a->Pos(), b->Pos()});
+            line.startWidth = line.endWidth = settings.LinkWidth;
+            line.material.color = settings.LinkColor;
+            line.sortingOrder = c_linkOrder;
+        }
+        link.ProvA = LinkEnd(scene, object, byName[data.A.Region], data.A.Province, settings);
+        link.ProvB = LinkEnd(scene, object, byName[data.B.Region], data.B.Province, settings);
+        object.AddComponent<CircleCollider2D>().radius = settings.LinkSignSize;
+        links.push_back(link);
+    }
+    return links;
+}
+
+ProvinceNeibors& MakeAttackTargets(Scene& scene, const CampaignSettings& settings,
+                                   std::vector<Ref<RegionLinker>> links) {
+    auto& targets = scene.CreateObject("Attack Targets").AddComponent<ProvinceNeibors>();
+    targets.ProvBase = AttackButton(settings);
+    targets._flagOffset = AttackMarker(settings);
+    targets.Linkers = std::move(links);
+    return targets;
+}
+
+LevelGenerator& MakeLevelGenerator(Scene& scene, const CampaignSettings& settings) {
+    auto& generator = scene.CreateObject("Level Generator").AddComponent<LevelGenerator>();
+    generator._minCount = settings.AreaMinCount;
+    generator._maxCount = settings.AreaMaxCount;
+    return generator;
+}
+
+ScaleRegionBallsSystem& MakeScaler(Scene& scene, CameraToRegion& camera,
+                                   const CampaignSettings& settings) {
+    auto& scaler = scene.CreateObject("Ball Scaler").AddComponent<ScaleRegionBallsSystem>();
+    scaler._hight = settings.BallsNearFarThreshold;
+    scaler._camReg = &camera;
+    return scaler;
+}
+
+SpawnerDecarativeUnitRegions& MakeDecorations(Scene& scene, const CampaignSettings& settings) {
+    auto& spawner =
+        scene.CreateObject("Decorative Balls").AddComponent<SpawnerDecarativeUnitRegions>();
+    spawner._ballTemplate = DecorativeBall(settings);
+    spawner._hatSkin = SkinArray::FindHat(settings.DecorativeHat);
+    spawner._faceSkin = SkinArray::FindFace(settings.DecorativeFace);
+    return spawner;
+}
+
+// The edge marker of an invasion: an arrow at the screen's edge pointing at the place.
+ObjectTemplate InvasionEdgeMarker(const MapCameraSettings& camera) {
+    return [camera](Scene&, SceneObject* parent) -> SceneObject& {
+        UiBuilder panel(*parent);
+        SceneObject& root = panel.Element("Invader", UiAnchors::Center(c_edgeMarkerSize));
+        auto& marker = root.AddComponent<MapTagInvader>();
+        camera.ApplyTo(marker);
+        marker._rectTransform = root.GetComponent<RectTransform>();
+        Image& arrow = UiBuilder(root).Image("Arrow", AtlasSprite("ui-arrow"));
+        marker._displayObject = &arrow.GetObject();
+        marker._rotator = &arrow.GetObject();
+        return root;
+    };
+}
+
+// The edge marker of the player's king, with the player's flag; a tap on the flag goes there.
+void MakePlayerMarker(UiBuilder& mapUi, const MapCameraSettings& camera) {
+    SceneObject& root = mapUi.Element("Player Marker", UiAnchors::Center(c_edgeMarkerSize));
+    auto& marker = root.AddComponent<PlayerMarker>();
+    camera.ApplyTo(marker);
+    marker._rectTransform = root.GetComponent<RectTransform>();
+    UiBuilder display(root);
+    Image& arrow = display.Image("Arrow", AtlasSprite("ui-arrow"));
+    marker._displayObject = &arrow.GetObject();
+    marker._rotator = &arrow.GetObject();
+    marker._flagImage = &display.Image("Flag");
+}
+
+GameNotification& MakeNotifications(Scene& scene, UiBuilder& mapUi, ScaleRegionBallsSystem& scaler,
+                                    const CampaignSettings& settings,
+                                    const MapCameraSettings& camera) {
+    auto& notices = scene.CreateObject("Notifications").AddComponent<GameNotification>();
+    notices._mapMarkTemplate = InvasionMark(settings);
+    notices._edgeMarkerTemplate = InvasionEdgeMarker(camera);
+    notices.InvaderUIPanel = &mapUi.Panel("Invaders").Object();
+    notices._scaleSystem = &scaler;
+    return notices;
+}
+
+void MakeMapCamera(CameraToRegion& camera, ScaleRegionBallsSystem& scaler,
+                   const MapCameraSettings& settings) {
+    SceneObject& object = camera.GetObject();
+    settings.ApplyTo(camera);
+    settings.ApplyTo(object.AddComponent<RegionMapMovement>());
+    auto& zoom = object.AddComponent<CameraZoom>();
+    settings.ApplyTo(zoom);
+    zoom._scaleRegionBallSystem = &scaler;
+}
+
+// The zoom buttons, and the control that opens the map for taps once it is on screen.
+SceneObject& MakeMapControls(UiBuilder& mapUi, CameraToRegion& camera,
+                             RegionFractionsSystem& campaign, RegionsScene::Parts& parts) {
+    UiBuilder& zoom = mapUi.Panel("Zoom", UiAnchors::At({1, 0}, {160, 340}, {-110, 260}));
+    CameraZoom* zoomer = camera.GetComponent<CameraZoom>();
+    zoom.Button("ZoomIn", "+", UiAnchors::At({0.5f, 1}, c_zoomButtonSize, {0, -80}))
+        .onClick.AddListener([zoomer] { zoomer->MakeZoom(1); });
+    zoom.Button("ZoomOut", "-", UiAnchors::At({0.5f, 0}, c_zoomButtonSize, {0, 80}))
+        .onClick.AddListener([zoomer] { zoomer->MakeZoom(-1); });
+    zoom.Object().SetActive(false);
+    Button& play = mapUi.Button("Play", "Tap to play", UiAnchors::Stretch());
+    play.GetObject().GetComponent<Image>()->color = Color::Clear();
+    SceneObject& playObject = play.GetObject();
+    play.onClick.AddListener([&campaign] {
+        GameStateManager::SetState(GameState::Region);
+        campaign.StartMapGame();
+    });
+    // Gone once the map takes taps or a battle covers it.
+    const auto hide = [&playObject] { playObject.SetActive(false); };
+    parts.battle.state->ToRegion.AddListener(hide);
+    parts.battle.state->ToProvince.AddListener(hide);
+    parts.playButton = &playObject;
+    return zoom.Object();
+}
+
+void MakeLoadingScreen(Scene& scene, RegionFractionsSystem& campaign) {
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Loading", c_loadingOrder);
+    SceneObject& loading = ShellSceneParts::MakeLoadingScreen(canvas);
+    loading.SetActive(false);
+    auto& restart = campaign.GetObject().AddComponent<RestartScene>();
+    restart._loadingScreen = &loading;
+}
+
+// The end screen of a battle: its one button lets the AI countries move and reloads the map.
+void MakeEndScreen(UiBuilder& canvas, const char* name, const char* title, EndStageController& end,
+                   Event<>& shownBy) {
+    UiBuilder& screen = canvas.Panel(name);
+    screen.Object().AddComponent<Image>().color = c_dimColor;
+    UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_endBoxSize));
+    box.Object().AddComponent<Image>().color = c_windowColor;
+    box.Label("Title", title, UiAnchors::Center({800, 200}, {0, 120}), 96);
+    box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
+        .onClick.AddListener([&end] { end.RestartGameWithAD(); });
+    SceneObject& object = screen.Object();
+    object.SetActive(false);
+    shownBy.AddListener([&object] { object.SetActive(true); });
+}
+
+void MakeEndScreens(Scene& scene, GameManager& manager) {
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "End Screens", c_endScreenOrder);
+    auto& end = canvas.Object().AddComponent<EndStageController>();
+    end._fader = &canvas.Object().AddComponent<Animator>();
+    MakeEndScreen(canvas, "Win Screen", "Victory!", end, manager.OnWinEvent);
+    MakeEndScreen(canvas, "Lose Screen", "Defeat", end, manager.OnLoseEvent);
+}
+
+// The catalogue, and the painters unless the battle's part of the scene brought them.
+void MakeSkins(Scene& scene) {
+    SceneObject& skins = scene.CreateObject("Skins");
+    skins.AddComponent<SkinArray>();
+    // The fraction list and the decorative balls name their skins before the scene wakes.
+    SkinArray::LoadCatalogue();
+    if (scene.FindObjectOfType<SkinSystem>()) return;
+    skins.AddComponent<SkinSystem>().ApplyDesignerValues();
+}
+}  // namespace
+
+ObjectTemplate KingBall(const CampaignSettings& settings) {
+    return Ball("King Ball", settings.BallSprite, settings.KingBallRadius);
+}
+
+ObjectTemplate DecorativeBall(const CampaignSettings& settings) {
+    return Ball("Decorative Ball", settings.BallSprite, settings.DecorativeBallRadius);
+}
+
+ObjectTemplate AttackButton(const CampaignSettings& settings) {
+    return
+        [radius = settings.AttackButtonRadius](Scene& scene, SceneObject* parent) -> SceneObject& {
+            SceneObject& root = scene.CreateObject("Attack Button", parent);
+            root.AddComponent<ProvinceBase>();
+            root.AddComponent<CircleCollider2D>().radius = radius;
+            return root;
+        };
+}
+
+// Tinted in the player's colour as it is made; the skin change repaints it.
+ObjectTemplate AttackMarker(const CampaignSettings& settings) {
+    return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = scene.CreateObject("Marker", parent);
+        const Color player = RegionFractionsSystem::Instance
+                                 ? RegionFractionsSystem::Instance->BodyColor(0)
+                                 : Color::White();
+        Sign(scene, root, "Flag", settings.MarkerSprite, settings.MarkerSize, c_markerOrder,
+             player);
+        return root;
+    };
+}
+
+ObjectTemplate InvasionMark(const CampaignSettings& settings) {
+    return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = scene.CreateObject("Invasion", parent);
+        Sign(scene, root, "Mark", settings.MarkerSprite, settings.MarkerSize, c_markerOrder,
+             settings.InvasionColor);
+        return root;
+    };
+}
+
+void Build(Engine& engine) {
+    Make(engine, BattleSceneSettings::Load(), CampaignSettings::Load());
+}
+
+Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSettings& settings) {
+    Scene& scene = engine.GetScene();
+    const MapCameraSettings camera = MapCameraSettings::Load();
+    Parts parts;
+    {
+        Scene::ConstructionScope construction(scene);
+        parts.battle = BattleScene::Build(engine, battle);
+        RegionFractionsSystem& campaign = *parts.battle.regions;
+        CameraToRegion& cameraMove = *parts.battle.camera->GetComponent<CameraToRegion>();
+        MakeSkins(scene);
+        MakeCampaignObjects(scene, campaign, settings);
+        campaign.MainCam = &cameraMove;
+        SceneObject& links = scene.CreateObject("Links");
+        campaign._shipsParent = &links;
+        ProvinceNeibors& targets =
+            MakeAttackTargets(scene, settings, MakeLinks(scene, links, campaign.Regions, settings));
+        campaign._neiborsGenerator = &targets;
+        parts.targets = &targets;
+        parts.generator = &MakeLevelGenerator(scene, settings);
+        ScaleRegionBallsSystem& scaler = MakeScaler(scene, cameraMove, settings);
+        parts.scaler = &scaler;
+        parts.decorations = &MakeDecorations(scene, settings);
+        MakeMapCamera(cameraMove, scaler, camera);
+        UiBuilder mapUi = UiBuilder::MakeCanvas(scene, "Map UI", c_mapUiOrder);
+        parts.notifications = &MakeNotifications(scene, mapUi, scaler, settings, camera);
+        MakePlayerMarker(mapUi, camera);
+        campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
+        MakeLoadingScreen(scene, campaign);
+        MakeEndScreens(scene, *parts.battle.manager);
+    }
+    // The controller's creation has cleared the map-ready event; the scene's own listeners
+    // come after it.
+    const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;
+    RegionFractionsSystem::OnRegionsStart.AddListener([decorations] {
+        if (decorations) decorations->Activate();
+    });
+    return parts;
+}
+
+}  // namespace RegionsScene

@@ -1,0 +1,44 @@
+// The designer values the world-map scene and its templates are built with: from
+// Data/worldmap.json in the game; the defaults are the values the map was designed with.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Math.h"
+
+struct CampaignSettings {
+    // The camera at the campaign start, its opening move and its move to a viking province.
+    float CameraStartSize = 1.75f;
+    float OpeningZoomSpeed = 1.7f;
+    float CaptureZoomSize = 2.5f;
+    float CaptureZoomSpeed = 3.7f;
+    // A tap on a link moves the camera to its far end at this speed.
+    float LinkTapCameraSpeed = 1;
+    // King balls take this share of their template's scale; the zoom scaler takes over later.
+    float KingBallScale = 0.3f;
+    float BallsNearFarThreshold = 3.5f;
+    // The look of the decorative balls, by asset name.
+    std::string DecorativeHat = "No Hat";
+    std::string DecorativeFace = "Plain";
+    // The map objects' templates: atlas sprites and sizes in world units (balls: at scale 1).
+    std::string BallSprite = "ui-circle";
+    float KingBallRadius = 2.4f;
+    float DecorativeBallRadius = 0.12f;
+    std::string MarkerSprite = "ui-marker";
+    float MarkerSize = 0.16f;
+    float AttackButtonRadius = 0.14f;
+    std::string LockSprite = "ui-lock";
+    std::string OpenSprite = "ui-open";
+    float LinkSignSize = 0.12f;
+    Color LinkColor{1, 1, 1, 0.6f};
+    float LinkWidth = 0.02f;
+    Color InvasionColor{0.9f, 0.15f, 0.1f, 1};
+    // The battle area around an attacked province holds more than the first and at most the
+    // second many provinces (from the battle's data).
+    int AreaMinCount = 6;
+    int AreaMaxCount = 10;
+
+    // Reads Data/worldmap.json and the area sizes of Data/battle.json; throws GameError when it is
+    // missing or malformed.
+    static CampaignSettings Load();
+};

@@ -1,0 +1,156 @@
+// The real "Regions" scene from a save in which the player has chosen France: the map opens with
+// the player's country, attack targets and king balls; a tap on an attack button through the
+// player's input starts a battle on the area around it; the win (F1) hands the frontier to the
+// player; and the next start shows it in the player's colour with the king on its last province.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "battle/GameManager.h"
+#include "battle/Level.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/EngineFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SaveStoreRecords.h"
+#include "scenes/RegionsScene.h"
+#include "shell/GameStateManager.h"
+#include "skins/SkinArray.h"
+#include "skins/SkinSystem.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceBase.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/RegionNode.h"
+#include "worldmap/WorldMapData.h"
+#include "worldmap/WorldMapKeys.h"
+#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/procedural/ProvinceNeibors.h"
+
+using Tamber::Balance::GameManager;
+
+namespace {
+
+constexpr int c_player = 0;
+constexpr const char* c_country = "France";
+
+std::filesystem::path GameAssets() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+           "assets";
+}
+
+class RegionsSceneRun : public EngineFixture {
+protected:
+    RegionsSceneRun() {
+        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
+        SkinArray::Unload();
+        GameManager::CurrentRegion = nullptr;
+        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
+        ChooseCountry();
+    }
+    ~RegionsSceneRun() override {
+        RegionFractionsSystem::OnRegionsStart.RemoveAll();
+        SkinSystem::OnSkinUpdate.RemoveAllListeners();
+        SkinArray::Unload();
+        CameraToRegion::IsCameraZoom = false;
+        GameManager::CurrentRegion = nullptr;
+    }
+
+    // What the country selection leaves in the save: the country is the player's.
+    void ChooseCountry() {
+        SaveDataRegion record;
+        for (const auto& region : WorldMapData::Get().Regions)
+            if (region.Name == c_country)
+                for (size_t i = 0; i < region.Provinces.size(); ++i)
+                    record.ProvChanges.push_back({int32_t(i), c_player});
+        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
+        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
+        Level::SetCurrent(1);
+    }
+
+    void Load() {
+        engine.Scenes().LoadScene(RegionsScene::Name);
+        Frames(2);
+    }
+    RegionFractionsSystem& Campaign() { return *RegionFractionsSystem::Instance; }
+    Tamber::ProceduralLevels::ProvinceNeibors& Targets() { return *Campaign()._neiborsGenerator; }
+
+    ProvincePtr Named(const std::string& name) {
+        for (const Ref<Region>& region : Campaign().Regions)
+            for (const ProvincePtr& province : region->Provinces)
+                if (province->Name() == name) return province;
+        return nullptr;
+    }
+
+    // A finger taps the screen point of a world position (or the screen's centre).
+    void TapScreen(Vector2 at) {
+        Input& input = engine.GetInput();
+        input.FeedMouseMove(at.x, at.y);
+        input.FeedMouseButton(0, true);
+        Frames(1);
+        input.FeedMouseButton(0, false);
+        Frames(2);
+    }
+    void TapWorld(Vector3 world) {
+        TapScreen(Camera::Main(engine)->WorldToScreenPoint(world).XY());
+    }
+    void PressKey(KeyCode key) {
+        engine.GetInput().FeedKey(key, true);
+        Frames(1);
+        engine.GetInput().FeedKey(key, false);
+        Frames(1);
+    }
+};
+
+TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
+    Load();
+    const Fraction& player = Campaign().Fractions[c_player];
+    ASSERT_EQ(player.Provinces.size(), 7u);
+    ASSERT_TRUE(player.MainBall);
+    EXPECT_EQ(player.ProvinceWithKing->ParentRegion->Name(), c_country);
+
+    // The map opens under its play control; the opening camera move ends first.
+    Seconds(1);
+    TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+    ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+    Frames(int(Targets().ProvinceTargets.size()));
+    ASSERT_FALSE(Targets().ProvButtons.empty());
+    const ProvinceBase& button = *Targets().ProvButtons.front();
+    CameraToRegion::PutMainCameraOver(engine, button.GetTransform().Position());
+    TapWorld(button.GetTransform().Position());
+
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    EXPECT_EQ(GameStateManager::CurrentGameState(), GameState::Province);
+    std::vector<ProvincePtr> frontier;
+    Tamber::ProceduralLevels::NeiborHelper::GetProvinceNeibors(
+        GameManager::CurrentRegion->Provinces, frontier, c_player);
+    ASSERT_FALSE(frontier.empty());
+    PressKey(KeyCode::F1);
+    Seconds(1);
+
+    const std::string king = frontier.back()->Name();
+    EXPECT_EQ(engine.Saves().LoadString(WorldMapKeys::KingPosition("Player")), king);
+    std::set<std::string> conquered;
+    for (const ProvincePtr& province : frontier) conquered.insert(province->Name());
+
+    Load();
+    const Color playerColor = Campaign().BodyColor(c_player);
+    for (const std::string& name : conquered) {
+        const ProvincePtr province = Named(name);
+        ASSERT_TRUE(province) << name;
+        EXPECT_EQ(province->Fraction, c_player) << name;
+        EXPECT_EQ(province->ProvinceSprite->color, playerColor) << name;
+    }
+    const Fraction& after = Campaign().Fractions[c_player];
+    // At the level the win reached, the links may have brought the player more.
+    EXPECT_GE(after.Provinces.size(), 7 + conquered.size());
+    ASSERT_TRUE(after.ProvinceWithKing);
+    EXPECT_EQ(after.ProvinceWithKing->Name(), king);
+    ASSERT_TRUE(after.MainBall);
+    EXPECT_EQ(after.MainBall->GetTransform().Position().XY(),
+              (after.ProvinceWithKing->Pos() - Vector3{0, 0.1f, 0}).XY());
+}
+
+}  // namespace
