@@ -2,10 +2,12 @@
 // runs it: the player's side is moved by an agent of its own, the other side by the battle AI.
 #include <benchmark/benchmark.h>
 
+#include "app/BuildInfo.h"
 #include "battle/AiController.h"
 #include "battle/GameManager.h"
 #include "battle/Level.h"
 #include "battle/Node.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "scenes/BattleScene.h"
 #include "worldmap/Region.h"
@@ -43,6 +45,7 @@ Region& MakeArea(Scene& scene) {
 }
 
 void WholeBattle(benchmark::State& state) {
+    Resources::SetRoot(BuildInfo::DefaultAssetsDir());  // the skin system dresses the nodes
     double simulated = 0;
     int decided = 0;
     for (auto _ : state) {

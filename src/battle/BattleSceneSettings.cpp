@@ -29,7 +29,9 @@ BattleSceneSettings BattleSceneSettings::Load() {
         s.NodeBodySize = look.at("NodeBodySize").get<float>();
         s.NodeColliderRadius = look.at("NodeColliderRadius").get<float>();
         s.NodeCountFontSize = look.at("NodeCountFontSize").get<int>();
+        s.NodeCountShadowColor = ColorFrom(look.at("NodeCountShadowColor"));
         s.UnitLayer = look.at("UnitLayer").get<int>();
+        s.UnitFractionLayers = look.at("UnitFractionLayers").get<int>();
         s.UnitRadius = look.at("UnitRadius").get<float>();
         s.ArrowTexture = look.at("ArrowTexture").get<std::string>();
         s.ArrowColor = ColorFrom(look.at("ArrowColor"));

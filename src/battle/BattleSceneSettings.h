@@ -15,12 +15,14 @@ struct BattleSceneSettings {
     int ArrowCount = 40;
     int NodeLayer = 8;
     int UnitLayer = 9;
+    int UnitFractionLayers = 20;  // after UnitLayer, one per fraction that sends units
     Color GreyColor = Color::Gray();
     bool ProgressBarEnabled = false;
     float NodeScale = 0.5f;
     float NodeBodySize = 2.5f;
     float NodeColliderRadius = 0.1f;
-    int NodeCountFontSize = 34;
+    int NodeCountFontSize = 3;
+    Color NodeCountShadowColor = Color::Black();
     float UnitRadius = 0.08f;
     std::string ArrowTexture;
     Color ArrowColor = Color::White();

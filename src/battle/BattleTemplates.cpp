@@ -6,13 +6,17 @@
 #include "battle/UnitCountShower.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
 constexpr float c_labelScale = 0.02f;
 constexpr Vector3 c_labelOffset{0, -0.12f, 0};
+constexpr Vector3 c_shadowOffset{0.004f, -0.004f, 0};
 constexpr Vector3 c_statusOffset{0.08f, 0.08f, 0};
 constexpr float c_statusRadius = 0.03f;
+// The count label's box, in font sizes: room for three digits on one line.
+constexpr Vector2 c_labelBox{3, 1.5f};
 
 SceneObject& Child(Scene& scene, SceneObject& parent, const char* name, Vector3 at = {}) {
     SceneObject& child = scene.CreateObject(name, &parent);
@@ -27,17 +31,23 @@ Ref<SpriteRenderer> SpriteOn(SceneObject& object, int order, SpritePtr sprite = 
     return &renderer;
 }
 
-// The scale that draws the sprite as a ball of this radius (ball sprites are two units wide).
+// The scale that draws the sprite as a ball of this radius.
 float BallScale(const SpritePtr& sprite, float radius) {
     const float spriteRadius = sprite ? sprite->Size().x / 2 : 1.f;
     return spriteRadius > 0 ? radius / spriteRadius : radius;
 }
 
+// The skins' flags, hats and faces are drawn in the ball frame, one ball radius a unit, so the
+// object that wears them is scaled by the ball's radius; the stand-in sprite keeps its own size
+// until the painter dresses the ball.
+void ScaleForSkins(SceneObject& skin, float radius) {
+    skin.GetTransform().SetLocalScale({radius, radius, radius});
+}
+
 void AddBody(Scene& scene, SceneObject& root, Node& node, const BattleSceneSettings& settings) {
     SceneObject& body = Child(scene, root, "Body");
     SceneObject& skin = Child(scene, body, "Skin");
-    const float scale = BallScale(settings.BallSprite, settings.NodeBodySize);
-    skin.GetTransform().SetLocalScale({scale, scale, scale});
+    ScaleForSkins(skin, settings.NodeBodySize);
     node._mainBall = &body;
     node._skinSprite = SpriteOn(skin, 1, settings.BallSprite);
     node._hatRenderer = SpriteOn(Child(scene, skin, "Hat"), 3);
@@ -60,14 +70,28 @@ void AddStatusMarkers(Scene& scene, SceneObject& root, Node& node,
     node.PauseStatus->SetActive(false);
 }
 
-void AddCountLabel(Scene& scene, SceneObject& root, Node& node, int fontSize) {
-    SceneObject& label = Child(scene, root, "Count", c_labelOffset);
+// One label with its own count shower, bound to the node's count.
+void AddCountText(Scene& scene, SceneObject& root, Node& node, const char* name, Vector3 at,
+                  Color color, int fontSize) {
+    SceneObject& label = Child(scene, root, name, at);
     label.GetTransform().SetLocalScale({c_labelScale, c_labelScale, c_labelScale});
     Text& text = label.AddComponent<Text>();
     text.fontSize = fontSize;
+    text.color = color;
+    text.Rect().SetSize(c_labelBox * float(fontSize));
     auto& shower = root.AddComponent<UnitCountShower>();
     shower.CountText = &text;
     node.OnUnitCountChange.AddListener([&shower](int count) { shower.UpdateCount(count); });
+}
+
+// White digits over a dark copy a little down and to the right, so the count reads on a white
+// province as well as on a dark one. The copy is made first and so drawn first.
+void AddCountLabel(Scene& scene, SceneObject& root, Node& node,
+                   const BattleSceneSettings& settings) {
+    AddCountText(scene, root, node, "Count Shadow", c_labelOffset + c_shadowOffset,
+                 settings.NodeCountShadowColor, settings.NodeCountFontSize);
+    AddCountText(scene, root, node, "Count", c_labelOffset, Color::White(),
+                 settings.NodeCountFontSize);
 }
 }  // namespace
 
@@ -85,7 +109,7 @@ ObjectTemplate Node(const BattleSceneSettings& settings) {
         root.AddComponent<CircleCollider2D>().radius = settings.NodeColliderRadius;
         AddBody(scene, root, node, settings);
         AddStatusMarkers(scene, root, node, settings);
-        AddCountLabel(scene, root, node, settings.NodeCountFontSize);
+        AddCountLabel(scene, root, node, settings);
         return root;
     };
 }
@@ -102,8 +126,7 @@ ObjectTemplate Unit(const BattleSceneSettings& settings) {
         collider.radius = settings.UnitRadius;
         collider.isTrigger = true;
         SceneObject& skin = Child(scene, root, "Skin");
-        const float scale = BallScale(settings.BallSprite, settings.UnitRadius);
-        skin.GetTransform().SetLocalScale({scale, scale, scale});
+        ScaleForSkins(skin, settings.UnitRadius);
         unit._skinSprite = SpriteOn(skin, 4, settings.BallSprite);
         return root;
     };

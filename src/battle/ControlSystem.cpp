@@ -13,7 +13,7 @@ constexpr float c_tipDepth = 10;
 }  // namespace
 
 void ControlSystem::Update() {
-    const Camera* camera = Camera::Main(GetEngine());
+    const Camera* camera = _camera.Get(GetEngine());
     if (!camera) return;
     const Input& input = GetInput();
     mousePos = camera->ScreenToWorldPoint(input.MousePosition());

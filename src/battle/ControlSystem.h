@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "battle/CachedMainCamera.h"
 #include "battle/NodeHitTest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -34,4 +35,5 @@ private:
     Ref<Node> _currNode;
     Vector3 mousePos;
     NodeHit hit;
+    CachedMainCamera _camera;
 };

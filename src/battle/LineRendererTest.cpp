@@ -7,7 +7,7 @@
 
 void LineRendererTest::Update() {
     const Input& input = GetInput();
-    const Camera* camera = Camera::Main(GetEngine());
+    const Camera* camera = _camera.Get(GetEngine());
     if (!_line || !camera || !input.GetMouseButton(0)) return;
     // The camera's near plane: the pointer's world point right in front of the camera.
     const Vector3 point = camera->ScreenToWorldPoint(input.MousePosition());

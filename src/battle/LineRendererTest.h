@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "battle/CachedMainCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -21,4 +22,5 @@ public:
 
 private:
     std::optional<Vector3> _lastPoint;
+    CachedMainCamera _camera;
 };

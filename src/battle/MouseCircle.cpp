@@ -19,7 +19,7 @@ void MouseCircle::Start() {
 void MouseCircle::Update() {
     const Input& input = GetInput();
     if (input.GetMouseButton(0)) {
-        const Camera* camera = Camera::Main(GetEngine());
+        const Camera* camera = _camera.Get(GetEngine());
         if (!camera) return;
         const Vector2 pointer = camera->ScreenToWorldPoint(input.MousePosition()).XY();
         const float d = Vector2::Distance(GetTransform().Position().XY(), pointer);

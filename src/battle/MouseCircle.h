@@ -2,6 +2,7 @@
 // distance, gone beyond 0.25 world units.
 #pragma once
 
+#include "battle/CachedMainCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -16,4 +17,6 @@ public:
 
 private:
     void SetAlpha(float alpha);
+
+    CachedMainCamera _camera;
 };

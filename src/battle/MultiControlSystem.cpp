@@ -15,7 +15,7 @@ constexpr float c_lineDepth = -1;
 }  // namespace
 
 void MultiControlSystem::Update() {
-    const Camera* camera = Camera::Main(GetEngine());
+    const Camera* camera = _camera.Get(GetEngine());
     if (!camera) return;
     const Input& input = GetInput();
     mousePos = camera->ScreenToWorldPoint(input.MousePosition());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/CachedMainCamera.h"
 #include "battle/NodeHitTest.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -35,4 +36,5 @@ private:
     Ref<Node> _currNode;
     Vector3 mousePos;
     NodeHit hit;
+    CachedMainCamera _camera;
 };

@@ -5,6 +5,7 @@
 #include "battle/Unit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -42,6 +43,15 @@ Unit& PoolUnits::MakeUnit() {
     if (!unit) throw GameError("The unit template makes no Unit");
     _units.emplace_back(unit);
     return *unit;
+}
+
+int PoolUnits::LayerOf(int fraction) {
+    if (auto it = _fractionLayer.find(fraction); it != _fractionLayer.end()) return it->second;
+    const int available = std::min(_fractionLayers, Physics2D::LayerCount - 1 - _sharedLayer);
+    if (int(_fractionLayer.size()) >= available) return _sharedLayer;
+    const int layer = _sharedLayer + 1 + int(_fractionLayer.size());
+    _fractionLayer.emplace(fraction, layer);
+    return layer;
 }
 
 IUnit& PoolUnits::NextUnit() {

@@ -3,6 +3,7 @@
 // destroyed during a battle.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -19,6 +20,12 @@ public:
     // Set in the scene.
     ObjectTemplate _unitTemplate;
     int _unitCount = 60;  // the ring size
+    // Units are made on the shared layer, which touches every unit layer. The layers after it, as
+    // many as `_fractionLayers`, go one to each fraction that sends units and ignore themselves
+    // (the scene sets that up), so a fraction's units never report contacts among themselves:
+    // such a contact changes nothing, and in a crowded stream they are most of the contacts.
+    int _sharedLayer = 9;
+    int _fractionLayers = 0;
 
     // A unit ready to be sent. Throws GameError when the scene has no pool.
     static IUnit& GetUnit();
@@ -26,6 +33,8 @@ public:
     static bool IsAnyActiveUnit(int playerFrac);
 
     size_t Size() const { return _units.size(); }
+    // The layer for units of `fraction`: its own while layers are left, else the shared one.
+    int LayerOf(int fraction);
 
     void Awake() override { Instance = this; }
     void Start() override;
@@ -39,4 +48,5 @@ private:
     float _cameraAngle = 0;
     std::vector<Ref<Unit>> _units;
     int _lastCall = 0;
+    std::unordered_map<int, int> _fractionLayer;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/INode.h"
+#include "battle/PoolUnits.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 
@@ -14,6 +15,11 @@ constexpr float c_speedScale = 0.8f;
 constexpr float c_arrivalSqrDistance = 0.01f;
 constexpr double c_fightTime = 2;
 }  // namespace
+
+void Unit::SetFraction(int fraction) {
+    _fraction = fraction;
+    if (PoolUnits* pool = PoolUnits::Instance.Get()) GetObject().SetLayer(pool->LayerOf(fraction));
+}
 
 bool Unit::IsActive() const {
     return GetObject().ActiveInHierarchy();

@@ -18,7 +18,8 @@ public:
     Ref<Animator> _animator;
 
     int Fraction() const override { return _fraction; }
-    void SetFraction(int fraction) override { _fraction = fraction; }
+    // Also moves the unit to its fraction's physics layer (PoolUnits::LayerOf).
+    void SetFraction(int fraction) override;
     SpriteRenderer* SkinSprite() const override { return _skinSprite.Get(); }
     bool IsActive() const override;
     float Speed() const override { return _speed; }

@@ -12,7 +12,7 @@ FramePainter::FramePainter(SDL_Renderer& renderer, Engine& engine, Services& ser
       _services(services),
       _textures(renderer),
       _text(renderer),
-      _world(renderer, _textures),
+      _world(renderer, _textures, _text),
       _ui(renderer, _textures, _text),
       _overlays(renderer, _text) {
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);

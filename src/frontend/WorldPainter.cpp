@@ -1,5 +1,6 @@
 #include "frontend/WorldPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -7,12 +8,16 @@
 
 #include "frontend/LineMesh.h"
 #include "frontend/SdlMesh.h"
+#include "frontend/TextPainter.h"
 #include "frontend/TextureCache.h"
+#include "frontend/WorldTextQueue.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -30,12 +35,22 @@ void WorldPainter::Paint(Engine& engine) {
     SDL_RenderClear(&_renderer);
     if (!camera) return;
     _screenHeight = float(engine.GetScreen().height);
-    for (const Drawable& drawable : RenderQueue::Collect(engine)) {
+    const std::vector<Drawable> drawables = RenderQueue::Collect(engine);
+    const std::vector<WorldTextDrawable> texts = WorldTextQueue::Collect(engine, drawables);
+    size_t nextText = 0;
+    for (const Drawable& drawable : drawables) {
+        for (; nextText < texts.size() && texts[nextText].key < drawable.key; ++nextText)
+            PaintText(*camera, *texts[nextText].text);
         if (const auto* sprite = std::get_if<SpriteDrawable>(&drawable.item))
             PaintSprite(*camera, *sprite);
         else
             PaintLine(*camera, std::get<LineDrawable>(drawable.item));
     }
+    for (; nextText < texts.size(); ++nextText) PaintText(*camera, *texts[nextText].text);
+}
+
+float WorldPainter::PixelsPerUnit(const Camera& camera) const {
+    return _screenHeight / (2 * camera.orthographicSize);
 }
 
 Vector2 WorldPainter::ToPixels(const Camera& camera, Vector3 world) const {
@@ -80,7 +95,28 @@ void WorldPainter::PaintLine(const Camera& camera, const LineDrawable& line) {
             if (texture) uv = SdlMesh::UvRegion(*texture, sprite->TextureRect());
         }
     }
-    const float pixelsPerUnit = _screenHeight / (2 * camera.orthographicSize);
+    const float pixelsPerUnit = PixelsPerUnit(camera);
     const auto toPixels = [&](Vector3 world) { return ToPixels(camera, world); };
     SdlMesh::Draw(_renderer, LineMesh::Build(line, toPixels, pixelsPerUnit, uv), texture);
+}
+
+void WorldPainter::PaintText(const Camera& camera, const Text& text) {
+    const Transform& transform = text.GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    // Window pixels per unit of the label's own rectangle; a mirrored label still reads forwards.
+    const Vector2 pixels{PixelsPerUnit(camera) * std::abs(scale.x),
+                         PixelsPerUnit(camera) * std::abs(scale.y)};
+    const RectTransform& rect = text.Rect();
+    const Vector2 size{rect.Size().x * pixels.x, rect.Size().y * pixels.y};
+    const Vector2 pivot = ToPixels(camera, transform.Position());
+    const Rect box{pivot.x - rect.pivot.x * size.x, pivot.y - (1 - rect.pivot.y) * size.y, size.x,
+                   size.y};
+    std::vector<TextRun> runs = text.Runs();
+    for (TextRun& run : runs) run.size = std::max(1, int(std::lround(float(run.size) * pixels.y)));
+    TextLayoutStyle style;
+    style.fontSize = std::max(1, int(std::lround(float(text.fontSize) * pixels.y)));
+    style.alignment = text.alignment;
+    style.wrap = text.wrap;
+    style.bestFit = text.bestFit;
+    _text.Draw(runs, box, style);
 }

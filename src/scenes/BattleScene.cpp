@@ -4,6 +4,7 @@
 #include "battle/AiController.h"
 #include "battle/ArrowPool.h"
 #include "battle/BackNeiborRegionsToGray.h"
+#include "battle/BattleDump.h"
 #include "battle/BattleTemplates.h"
 #include "battle/BossLevelDisplayGameManager.h"
 #include "battle/CameraManagerComp.h"
@@ -16,6 +17,7 @@
 #include "battle/PoolUnits.h"
 #include "battle/ProgressBar.h"
 #include "battle/ProgressBarGameManager.h"
+#include "battle/SkinManagerComp.h"
 #include "battle/StatsGameManger.h"
 #include "battle/TutorGameManager.h"
 #include "economy/StartUnitUpgrade.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "shell/GameStateManager.h"
 #include "shell/TutorialArrow.h"
+#include "skins/SkinSystem.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"
@@ -41,6 +44,17 @@ using namespace Tamber::Balance;
 constexpr float c_cameraDepth = -10;
 constexpr Vector2 c_barSize{900, 36};
 constexpr float c_barTopOffset = -120;
+
+// Units fight units; they fly over nodes, whose arrival is decided by distance. A fraction's own
+// layer ignores itself: its units pass through each other without a contact.
+void SetUpUnitLayers(Physics2D& physics, const BattleSceneSettings& settings) {
+    physics.IgnoreLayerCollision(settings.UnitLayer, settings.NodeLayer);
+    for (int i = 1; i <= settings.UnitFractionLayers; ++i) {
+        const int layer = settings.UnitLayer + i;
+        physics.IgnoreLayerCollision(layer, settings.NodeLayer);
+        physics.IgnoreLayerCollision(layer, layer);
+    }
+}
 
 Camera& MakeCamera(Scene& scene, Parts& parts) {
     SceneObject& object = scene.CreateObject("Main Camera");
@@ -64,12 +78,24 @@ ObjectTemplate SliderTemplate() {
     };
 }
 
+// A count-table id's colour on the bar: its painter's body colour. The table runs from -1 up to
+// the largest id in the battle (the vikings' 999), so most ids past the world map's fraction list
+// own no node and have no painter: they take the neutral colour.
+Color BarColor(int fraction) {
+    const SkinSystem* skins = SkinSystem::_instance.Get();
+    if (!skins) return Color::White();
+    const bool painted = fraction < 0 || fraction == MapGenerator::c_vikingFraction ||
+                         size_t(fraction) < skins->Complects.size();
+    return painted ? SkinSystem::GetSkin(fraction)->BodyColor() : skins->_nuteralSkin->BodyColor();
+}
+
 void MakeProgressBar(Scene& scene, Parts& parts, ProgressBarGameManager& component) {
     UiBuilder hud = UiBuilder::MakeCanvas(scene, "Battle HUD");
     UiBuilder& bar =
         hud.Panel("Progress Bar", UiAnchors::At({0.5f, 1}, c_barSize, {0, c_barTopOffset}));
     ProgressBar& progress = bar.Object().AddComponent<ProgressBar>();
     progress._manager = parts.manager;
+    progress._fractionColor = BarColor;
     progress._sliderTemplate = SliderTemplate();
     progress._firstSlider =
         scene.Instantiate(progress._sliderTemplate, &bar.Object()).GetComponent<Image>();
@@ -93,6 +119,7 @@ void AttachComponents(Scene& scene, GameManager& manager, const BattleSceneSetti
     object.AddComponent<AIManagerComp>()._aiController = parts.ai;
     object.AddComponent<CameraManagerComp>()._camaeraStarter =
         parts.camera->GetComponent<CameraToRegion>();
+    object.AddComponent<SkinManagerComp>()._skinSystem = parts.skins;
     auto& bar = object.AddComponent<ProgressBarGameManager>();
     bar.Enable = settings.ProgressBarEnabled;
     MakeProgressBar(scene, parts, bar);
@@ -104,10 +131,21 @@ void AttachComponents(Scene& scene, GameManager& manager, const BattleSceneSetti
     object.AddComponent<HideZoom>();
 }
 
+// The scene's skin system when the caller made one already, else one of the battle's own.
+SkinSystem& FindOrMakeSkins(Scene& scene, GameManager& manager) {
+    if (SkinSystem* skins = scene.FindObjectOfType<SkinSystem>()) return *skins;
+    SkinSystem& skins = scene.CreateObject("Skin System").AddComponent<SkinSystem>();
+    skins._manager = &manager;
+    skins.ApplyDesignerValues();
+    return skins;
+}
+
 void MakePools(Scene& scene, const BattleSceneSettings& settings, Parts& parts) {
     auto& pool = scene.CreateObject("Pool Units").AddComponent<PoolUnits>();
     pool._unitTemplate = BattleTemplates::Unit(settings);
     pool._unitCount = settings.UnitRingSize;
+    pool._sharedLayer = settings.UnitLayer;
+    pool._fractionLayers = settings.UnitFractionLayers;
     parts.pool = &pool;
     auto& arrows = scene.CreateObject("Arrow Pool").AddComponent<ArrowPool>();
     arrows._lineTemplate = BattleTemplates::Arrow(settings);
@@ -122,8 +160,7 @@ void MakePools(Scene& scene, const BattleSceneSettings& settings, Parts& parts) 
 Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     Scene& scene = engine.GetScene();
     Scene::ConstructionScope construction(scene);
-    // Units fight units; they fly over nodes, whose arrival is decided by distance.
-    engine.Physics().IgnoreLayerCollision(settings.UnitLayer, settings.NodeLayer);
+    SetUpUnitLayers(engine.Physics(), settings);
     Parts parts;
     MakeCamera(scene, parts);
     parts.state = &scene.CreateObject("Game State").AddComponent<GameStateManager>();
@@ -139,6 +176,7 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     manager._ingamemusic = settings.BattleMusic;
     manager._regions = parts.regions;
     parts.manager = &manager;
+    battle.AddComponent<BattleDump>()._manager = &manager;
     MapGenerator& generator = battle.AddComponent<MapGenerator>();
     generator._nodeTemplate = BattleTemplates::Node(settings);
     generator.StartUnits = &startUnits;
@@ -147,6 +185,7 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     AiController& ai = scene.CreateObject("AI Controller").AddComponent<AiController>();
     ai._manager = &manager;
     parts.ai = &ai;
+    parts.skins = &FindOrMakeSkins(scene, manager);
     AttachComponents(scene, manager, settings, parts);
     MakePools(scene, settings, parts);
     return parts;

@@ -1,7 +1,8 @@
 // Builds the battle's part of a scene that hosts battles: the main camera, the game state, the
 // battle controller with its components in their order, the map generator, the battle AI, the
-// unit and line pools, the player's drag input and the node-share bar. The world map (regions,
-// fractions) is the caller's: the battle only needs the campaign controller to exist.
+// skin system that dresses the nodes, the unit and line pools, the player's drag input and the
+// node-share bar. The world map (regions, fractions) is the caller's: the battle only needs the
+// campaign controller to exist.
 #pragma once
 
 #include "battle/BattleSceneSettings.h"
@@ -18,6 +19,7 @@ class AiController;
 class MapGenerator;
 class ProgressBar;
 class TutorialArrow;
+class SkinSystem;
 namespace Tamber::Balance {
 class GameManager;
 }
@@ -36,6 +38,7 @@ struct Parts {
     Ref<MultiControlSystem> input;
     Ref<ProgressBar> bar;
     Ref<TutorialArrow> tutor;
+    Ref<SkinSystem> skins;
 };
 
 Parts Build(Engine& engine, const BattleSceneSettings& settings);

@@ -1,6 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/core/Engine.h"
+#include "scenes/BattleTestScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuScene.h"
@@ -19,4 +20,5 @@ void RegisterScenes(Engine& engine) {
     scenes.Register(MenuScene::Name, MenuScene::BuildIndex, MenuScene::Build);
     scenes.Register(GameplayScene::Name, GameplayScene::BuildIndex, GameplayScene::Build);
     scenes.Register(TestScene::Name, c_testSceneIndex, TestScene::Build);
+    scenes.Register(BattleTestScene::Name, BattleTestScene::BuildIndex, BattleTestScene::Build);
 }

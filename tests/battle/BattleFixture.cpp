@@ -1,6 +1,8 @@
 #include "BattleFixture.h"
 
+#include "app/BuildInfo.h"
 #include "battle/BalanceSetting.h"
+#include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -10,6 +12,9 @@
 using Tamber::Balance::GameManager;
 
 BattleFixture::BattleFixture() {
+    // The scene's skin system dresses the nodes from the game's skin catalogue.
+    if (Resources::Root() != BuildInfo::DefaultAssetsDir())
+        Resources::SetRoot(BuildInfo::DefaultAssetsDir());
     GameManager::FractionCount.Clear();
     BalanceSetting::EnemyProductionBalanc = 1;
     CameraZoom::ZoomMul = 1;
@@ -34,17 +39,17 @@ void BattleFixture::BuildBattle(const BattleSceneSettings& settings) {
 Region& BattleFixture::MakeArea(const std::vector<AreaProvince>& provinces, const char* name) {
     SceneObject& object = scene().CreateObject(name);
     Region& region = object.AddComponent<Region>();
-    for (const AreaProvince& spec : provinces) {
+    for (const AreaProvince& entry : provinces) {
         SceneObject& shape = scene().CreateObject("Province", &object);
-        shape.GetTransform().SetPosition(spec.position);
+        shape.GetTransform().SetPosition(entry.position);
         auto province = std::make_shared<Province>();
         province->ProvinceObject = &shape;
         province->ProvinceSprite = &shape.AddComponent<SpriteRenderer>();
-        province->Fraction = spec.fraction;
+        province->Fraction = entry.fraction;
         province->ParentRegion = &region;
         province->id = int(region.Provinces.size());
         region.Provinces.push_back(province);
-        region.SaveData.ProvPower.push_back(spec.power);
+        region.SaveData.ProvPower.push_back(entry.power);
     }
     region.FixPosition();
     parts.regions->Regions.push_back(&region);

@@ -1,0 +1,11 @@
+#include "battle/SkinManagerComp.h"
+
+#include "skins/SkinSystem.h"
+
+namespace Tamber::Balance {
+
+void SkinManagerComp::StartStage() {
+    if (_skinSystem) _skinSystem->StartSystem();
+}
+
+}  // namespace Tamber::Balance
