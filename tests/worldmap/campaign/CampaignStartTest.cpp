@@ -76,6 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpeningZoom,
                                          ZoomCase{"AfterARestart", true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CampaignStart, TheWholeStartWritesTheSaveFileOnce) {
+    Level::SetCurrent(1);
+    engine.Saves().SaveVector3List(WorldMapKeys::TakenFromPlayerProvs, {{1, 2, 0}});
+    engine.Saves().SaveBool(WorldMapKeys::GiveFlag("Country 2"), true);
+    engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
+    const int64_t before = engine.Saves().FileWrites();
+
+    Reload();
+
+    EXPECT_EQ(engine.Saves().FileWrites() - before, 1);
+    EXPECT_TRUE(engine.Saves().KeyExists(WorldMapKeys::RegionSaveData("East")));
+}
+
 TEST_F(CampaignStart, CameraStandsOverThePlayersKing) {
     Level::SetCurrent(1);
     Open();
