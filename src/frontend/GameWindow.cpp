@@ -9,8 +9,11 @@
 #include "frontend/FramePainter.h"
 #include "frontend/OverlayPainter.h"
 #include "frontend/SdlInputFeeder.h"
+#include "frontend/WindowSound.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/services/Services.h"
 
@@ -50,6 +53,7 @@ GameWindow::GameWindow(Engine& engine, Services& services, WindowSettings settin
     _feeder = std::make_unique<SdlInputFeeder>(_engine.GetInput(), *_window);
     UpdateScreenSize();
     SDL_StartTextInput();
+    OpenSound();
 }
 
 GameWindow::~GameWindow() {
@@ -72,11 +76,21 @@ void GameWindow::Run(const std::function<void(float)>& step) {
         last = start;
         _toasts.Update(*_services.notifications, _engine.Now(), seconds);
         step(seconds);
+        if (_sound) _sound->Update(_engine.GetScene());
         SDL_RenderPresent(_renderer);
         if (_engine.QuitRequested()) break;
         WaitForNextFrame(start);
     }
     _engine.onDraw = nullptr;
+}
+
+// Without its clips the game still plays, silently.
+void GameWindow::OpenSound() {
+    try {
+        _sound = std::make_unique<WindowSound>(Resources::Root() / "Audio");
+    } catch (const GameError& e) {
+        Log::Error(std::string("No sound: ") + e.what());
+    }
 }
 
 void GameWindow::PumpEvents() {

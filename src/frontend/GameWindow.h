@@ -20,6 +20,7 @@ struct SDL_Renderer;
 union SDL_Event;
 class FramePainter;
 class SdlInputFeeder;
+class WindowSound;
 
 struct WindowSettings {
     int width = 540;
@@ -41,6 +42,7 @@ public:
     void Run(const std::function<void(float seconds)>& step);
 
 private:
+    void OpenSound();
     void PumpEvents();
     // Events the window keeps for itself: quit, resize, the ad card and the console.
     bool HandleOwnEvent(const SDL_Event& event);
@@ -58,4 +60,5 @@ private:
     std::unique_ptr<SdlInputFeeder> _feeder;
     ConsoleLine _console;
     ToastQueue _toasts;
+    std::unique_ptr<WindowSound> _sound;  // none when the clips cannot be read
 };

@@ -16,6 +16,7 @@ import * as data from './lib/data.mjs';
 import { readLock, makeLock, lockProblems } from './lib/lock.mjs';
 import { writeJson, writeFile, clearFolder, round } from './lib/output.mjs';
 import { STRAITS, WORLD_PARTS } from './lib/places.mjs';
+import { audioAssets } from './lib/audio.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const ASSETS = join(here, '..', '..', 'assets');
@@ -55,7 +56,7 @@ function main() {
     process.exit(1);
   }
 
-  for (const folder of ['World', 'Resources', 'Textures']) clearFolder(join(ASSETS, folder));
+  for (const folder of ['World', 'Resources', 'Textures', 'Audio']) clearFolder(join(ASSETS, folder));
   writeJson(join(ASSETS, 'World', 'map.json'), mapFile(regions, links, straits, fractionId));
   writeJson(join(ASSETS, 'World', 'fractions.json'), {
     _doc: 'RegionFractionsSystem Fractions: the index is the fraction id. Pack is a pack asset name (Skins/Packs), null for the player, whose pack is made from the chosen skin. VikingPack is appended as the last fraction when the campaign starts.',
@@ -69,6 +70,7 @@ function main() {
   writeFile(join(ASSETS, 'Textures', 'atlas.png'), atlas.png);
   writeJson(join(ASSETS, 'Textures', 'atlas.json'), atlas.json);
   writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection);
+  writeAudio();
   writeJson(join(ASSETS, 'index.lock'), lock);
   for (const docFile of ['FORMATS.md', 'NOTICE']) writeFile(join(ASSETS, docFile), readFileSync(join(here, 'docs', docFile)));
   report(regions, links, flags);
@@ -168,6 +170,12 @@ function writeFolder(folder, assets) {
   const base = join(ASSETS, 'Resources', 'Skins', folder);
   for (const { file, asset } of assets) writeJson(join(base, file), asset);
   writeJson(join(base, 'index.json'), { _doc: `Load order of Skins/${folder}: the position is the stored id. Append only.`, Files: assets.map((a) => a.file) });
+}
+
+function writeAudio() {
+  const { files, index } = audioAssets();
+  for (const { file, bytes } of files) writeFile(join(ASSETS, 'Audio', file), bytes);
+  writeJson(join(ASSETS, 'Audio', 'index.json'), index);
 }
 
 function writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection) {
