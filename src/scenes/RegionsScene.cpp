@@ -357,7 +357,7 @@ ObjectTemplate AttackMarker(const CampaignSettings& settings) {
 ObjectTemplate InvasionMark(const CampaignSettings& settings) {
     return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
         SceneObject& root = scene.CreateObject("Invasion", parent);
-        Sign(scene, root, "Mark", settings.MarkerSprite, settings.MarkerSize, c_markerOrder,
+        Sign(scene, root, "Mark", settings.MarkerSprite, settings.InvasionMarkSize, c_markerOrder,
              settings.InvasionColor);
         return root;
     };

@@ -39,6 +39,7 @@ CampaignSettings CampaignSettings::Load() {
         s.LinkSignSize = look.at("LinkSignSize").get<float>();
         s.LinkColor = ColorFrom(look.at("LinkColor"));
         s.LinkWidth = look.at("LinkWidth").get<float>();
+        s.InvasionMarkSize = look.at("InvasionMarkSize").get<float>();
         s.InvasionColor = ColorFrom(look.at("InvasionColor"));
         const nlohmann::json& battle = Resources::Load("Data/battle");
         s.AreaMinCount = battle.at("AreaMinCount").get<int>();

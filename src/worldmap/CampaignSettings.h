@@ -32,6 +32,8 @@ struct CampaignSettings {
     float LinkSignSize = 0.12f;
     Color LinkColor{1, 1, 1, 0.6f};
     float LinkWidth = 0.02f;
+    // The invasion mark grows with the camera size (up to twice this at size 2 and beyond).
+    float InvasionMarkSize = 0.08f;
     Color InvasionColor{0.9f, 0.15f, 0.1f, 1};
     // The battle area around an attacked province holds more than the first and at most the
     // second many provinces (from the battle's data).
