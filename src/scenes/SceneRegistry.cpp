@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "scenes/BattleTestScene.h"
 #include "scenes/BootScene.h"
+#include "scenes/GameStartScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/RegionsScene.h"
@@ -16,6 +17,7 @@ constexpr int c_testSceneIndex = 90;
 void RegisterScenes(Engine& engine) {
     SceneManager& scenes = engine.Scenes();
     scenes.Register(BootScene::Name, BootScene::BuildIndex, BootScene::Build);
+    scenes.Register(GameStartScene::Name, GameStartScene::BuildIndex, GameStartScene::Build);
     scenes.Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
     scenes.Register(MenuScene::Name, MenuScene::BuildIndex, MenuScene::Build);
     scenes.Register(GameplayScene::Name, GameplayScene::BuildIndex, GameplayScene::Build);

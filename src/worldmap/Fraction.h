@@ -12,6 +12,7 @@
 #include "platform/store/SaveSettings.h"
 #include "worldmap/Province.h"
 
+class ChooseRegion;
 class RegionNode;
 class SkinPack;
 
@@ -25,6 +26,8 @@ struct Fraction {
     std::vector<ProvincePtr> Provinces;
     ProvincePtr ProvinceWithKing;
     Ref<RegionNode> MainBall;
+    // The fraction's ball on the country-selection map.
+    Ref<ChooseRegion> StartSpawnedBall;
 
     std::string Name() const;
 

@@ -182,11 +182,15 @@ export function selectionData(countryList, fractionNames) {
     ['CountryList', countryList, 'FractionsList _fullDropdownList in display order: Name (before display formatting), Id (fraction id; 3 for countries without land on the map), Skin (body asset name), Priority (higher first; below -1 hidden).'],
     ['BallsOverallScaleFactor', 1, 'StartBallsSpawner _overallScaleFactor, multiplies the ball template\'s scale.'],
     ['BallSettings', fractionNames.map((name) => ({ Name: name, Offset: [0, 0], ScaleFactor: 1 })), 'StartBallsSpawner _settings: one per fraction id, in id order.'],
+    ['BallRadius', 0.2, 'Radius in world units of a selection ball at scale 1, before StartBallsSpawner scales it (x1 to x2 by province count).'],
     ['CameraZoomTime', 0.8, 'StartCameraZoom _zoomTime in seconds.'],
     ['CameraTargetSize', 2.5, 'StartCameraZoom _targetCameraSize.'],
-    ['CameraOffset', [0, -0.3, 0], 'StartCameraZoom _offset.'],
+    ['CameraOffset', [0, -0.9, 0], 'StartCameraZoom _offset: below the country, so it lands in the middle of the map strip above the country list.'],
     ['MaskAnimationTime', 0.4, 'SelectorMask _animationTime in seconds.'],
     ['MaskTargetAlpha', 0.8, 'SelectorMask _targetAlpha.'],
+    ['MaskColor', [0.02, 0.03, 0.06, 0], 'SelectorMask veil RGBA before its fade (the fade sets the alpha).'],
+    ['CameraStartPosition', [2, 1], 'Where the selection camera looks when the scene opens (world units): Europe and North Africa in the map strip above the country list.'],
+    ['CameraStartSize', 8, 'Orthographic size of the selection camera when the scene opens.'],
   ]);
 }
 
