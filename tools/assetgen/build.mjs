@@ -2,7 +2,7 @@
 // Pass --relock to accept a change of the append-only orders (breaks old saves).
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { loadCountries, loadTopology, makeProjection } from './lib/world.mjs';
 import { buildRegions } from './lib/countries.mjs';
 import { makeProvinces } from './lib/provinces.mjs';
@@ -71,9 +71,20 @@ function main() {
   writeJson(join(ASSETS, 'Textures', 'atlas.json'), atlas.json);
   writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection);
   writeAudio();
+  copyStatic(join(here, 'static'), ASSETS);
   writeJson(join(ASSETS, 'index.lock'), lock);
   for (const docFile of ['FORMATS.md', 'NOTICE']) writeFile(join(ASSETS, docFile), readFileSync(join(here, 'docs', docFile)));
   report(regions, links, flags);
+}
+
+// Hand-written data files (scene looks, service settings) live in static/ and are copied as
+// they stand, so a rerun reproduces every file under assets/.
+function copyStatic(from, to) {
+  for (const entry of readdirSync(from, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
+    const source = join(from, entry.name);
+    if (entry.isDirectory()) copyStatic(source, join(to, entry.name));
+    else writeFile(join(to, entry.name), readFileSync(source));
+  }
 }
 
 function addProvinces(region) {
