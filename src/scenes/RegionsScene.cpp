@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/ShellSceneParts.h"
+#include "scenes/SkinMenuWindow.h"
 #include "shell/EndStageController.h"
 #include "shell/GameStateManager.h"
 #include "shell/RestartScene.h"
@@ -396,6 +397,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         MakeLoadingScreen(scene, campaign);
         MakeEndScreens(scene, *parts.battle.manager);
+        SkinMenuWindow::Make(scene);
     }
     // The controller's creation has cleared the map-ready event; the scene's own listeners
     // come after it.
