@@ -10,7 +10,6 @@
 #include "battle/Node.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameError.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "skins/SkinArray.h"

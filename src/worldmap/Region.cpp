@@ -10,6 +10,7 @@
 #include "skins/FractionComplect.h"
 #include "skins/SkinPack.h"
 #include "worldmap/Fraction.h"
+#include "worldmap/RegionBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldMapKeys.h"
 
@@ -61,6 +62,7 @@ void Region::Init() {
         province->id = int(i);
     }
     RepairNeighbours();
+    if (NodeBase) NodeBase->NodeRegion = this;
     PaintProvinces();
     xsize = RegionHelper::GetRegionSize(*this).x;
 }

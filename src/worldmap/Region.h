@@ -36,7 +36,7 @@ public:
     static void InitAll(const std::vector<Ref<Region>>& regions);
 
     // Loads and replays the record, fills the owners' province lists, repairs the neighbour
-    // relation, paints the provinces and measures the region.
+    // relation, ties the region's tappable object to it, paints the provinces and measures it.
     void Init();
     // Reads the record through the cached copy (a new one when there is none), replays its
     // owner changes, gives counter arrays of the wrong length one zero per province, and

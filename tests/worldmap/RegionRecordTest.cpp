@@ -5,6 +5,7 @@
 
 #include "platform/store/SaveStore.h"
 #include "worldmap/Fraction.h"
+#include "worldmap/RegionBase.h"
 #include "worldmap/WorldFixture.h"
 
 using nlohmann::json;
@@ -152,6 +153,14 @@ TEST_F(RegionRecord, TheNeutralResetOfTheFirstProvinceIsWrittenAtOnce) {
     RegionAt(0).Init();
     EXPECT_EQ(RegionAt(0).Provinces[0]->Fraction, -1);
     EXPECT_EQ(RegionAt(0).Provinces[1]->Fraction, 3);
+}
+
+TEST_F(RegionRecord, TheRegionsTappableObjectLearnsItsRegion) {
+    Region& region = AddRegion("Alba", {3});
+    auto& tappable = scene().CreateObject("Alba ball").AddComponent<RegionBase>();
+    region.NodeBase = &tappable;
+    region.Init();
+    EXPECT_EQ(tappable.NodeRegion.Get(), &region);
 }
 
 TEST_F(RegionRecord, AOneSidedNeighbourIsRepairedAndReported) {
