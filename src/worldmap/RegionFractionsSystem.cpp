@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
+#include "selection/StartBallsSpawner.h"
 #include "shell/GameStateManager.h"
 #include "shell/RestartScene.h"
 #include "shell/TapConquereTutorial.h"
@@ -59,6 +60,7 @@ void RegionFractionsSystem::Start() {
 void RegionFractionsSystem::StartRegionChoose() {
     GameStateManager::SetState(GameState::Region);
     InitRegions();
+    if (_startBallsSpawner) _startBallsSpawner->SpawnBalls();
     SetActive(_zoomButton, true);
 }
 
