@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsSettings.h"
 #include "app/BuildInfo.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
@@ -21,6 +23,10 @@ EngineOptions EngineOptionsFor(const LaunchOptions& options) {
     engine.dataDir = DataFolder::Resolve(options.dataDir);
     engine.configureServices = [](ServiceSettings& services) {
         services.applicationVersion = BuildInfo::Version();
+        // The SDK key and ad units are settings of the game's data, never of the code.
+        SafeCall([&services] {
+            DrovaneGames::DrovaneAds::AdsSettings::Load().ConfigureServices(services);
+        });
     };
     return engine;
 }

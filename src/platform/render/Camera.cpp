@@ -2,13 +2,28 @@
 
 #include "platform/core/Engine.h"
 
+#include <algorithm>
+
 Camera* Camera::Main(Engine& engine) {
     Camera* first = nullptr;
-    for (Camera* camera : engine.GetScene().FindObjectsOfType<Camera>()) {
+    for (Camera* camera : s_cameras) {
+        if (&camera->GetEngine() != &engine || !camera->IsActiveAndEnabled()) continue;
         if (camera->GetObject().Tag() == "MainCamera") return camera;
         if (!first) first = camera;
     }
     return first;
+}
+
+void Camera::Awake() {
+    s_cameras.push_back(this);
+}
+
+void Camera::OnDestroy() {
+    std::erase(s_cameras, this);
+}
+
+Camera::~Camera() {
+    std::erase(s_cameras, this);
 }
 
 Vector2 Camera::ScreenSize() const {
@@ -16,7 +31,9 @@ Vector2 Camera::ScreenSize() const {
     return {float(screen.width), float(screen.height)};
 }
 
-float Camera::HalfWidth() const { return orthographicSize * GetEngine().GetScreen().Aspect(); }
+float Camera::HalfWidth() const {
+    return orthographicSize * GetEngine().GetScreen().Aspect();
+}
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const Vector3 centre = GetTransform().Position();

@@ -2,6 +2,8 @@
 // with the origin at the bottom left; viewport coordinates run from 0 to 1.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -9,10 +11,11 @@ class Camera final : public Component {
 public:
     float orthographicSize = 5;  // half the visible height in world units
     Color backgroundColor{0.1f, 0.12f, 0.16f, 1};
-    int depth = 0;               // cameras draw in increasing depth
+    int depth = 0;  // cameras draw in increasing depth
 
     // The camera tagged "MainCamera" (or the first camera) of the running game, or null.
     static Camera* Main(Engine& engine);
+    ~Camera() override;
 
     float HalfWidth() const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -22,5 +25,11 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
     Vector2 ScreenSize() const;
+
+    // Every camera that exists, in the order they were made: Main is asked for every frame by
+    // input and drawing, so it must not walk the whole scene.
+    static inline std::vector<Camera*> s_cameras;
 };
