@@ -8,10 +8,13 @@
 #include "scenes/MenuScene.h"
 #include "scenes/RegionsScene.h"
 #include "scenes/TestScene.h"
+#include "scenes/WorldDebugScene.h"
 
 namespace {
 // Out of the way of the game's scenes; opened by name.
 constexpr int c_testSceneIndex = 90;
+constexpr int c_worldDebugIndex = 92;
+constexpr int c_worldDebugZoomIndex = 93;
 }  // namespace
 
 void RegisterScenes(Engine& engine) {
@@ -23,4 +26,6 @@ void RegisterScenes(Engine& engine) {
     scenes.Register(GameplayScene::Name, GameplayScene::BuildIndex, GameplayScene::Build);
     scenes.Register(TestScene::Name, c_testSceneIndex, TestScene::Build);
     scenes.Register(BattleTestScene::Name, BattleTestScene::BuildIndex, BattleTestScene::Build);
+    scenes.Register(WorldDebugScene::Name, c_worldDebugIndex, WorldDebugScene::Build);
+    scenes.Register(WorldDebugScene::ZoomName, c_worldDebugZoomIndex, WorldDebugScene::BuildZoom);
 }

@@ -74,6 +74,7 @@ export function worldmapData(bounds, worldParts) {
     ['WorldPartTapDelay', 0.5, 'WorldPart delay: longest press in seconds that still jumps.'],
     ['WorldParts', worldParts, 'WorldPart objects: Name and ToPart (world position to look at).'],
     ['DecorativeBall', doc('SpawnerDecarativeUnitRegions: the look of the decorative balls.', [['Hat', 'No Hat', 'hat asset name'], ['Face', 'Plain', 'face asset name']])],
+    ['AiTurn', doc("The world AI turn between battles: AIGlobalMapManager and its parts.", [['IncomeUpgradeShare', 0.25, "BotProvinceUpgrade: an upgrade attempt raises the income level when its random value is at most this, else the power level (so 3 in 4 raise power)"], ['EnemyAttackChance', 0.05, "EnemyAttackPlayerGlobalManager: chance per visit of the map that the enemy-attack window is queued, when no other window waits (1 in 20)"]])],
     ['LogicOverrides', [{ FractionIDToOverride: 67, LogicToOverride: 'Zombie67' }, { FractionIDToOverride: 68, LogicToOverride: 'Zombie68' }], 'AIGlobalMapManager _logicOverrideArray, ascending ids; the logic names are the zombie logics of zombies.json.'],
     ['Campaign', doc('RegionFractionsSystem: the camera moves of the campaign and the king balls.', [
       ['OpeningZoomSpeed', 1.7, 'speed of the opening camera move at the campaign start (progress per second); skipped after a reload from inside the game'],
