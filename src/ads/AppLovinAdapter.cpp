@@ -1,5 +1,6 @@
 #include "ads/AppLovinAdapter.h"
 
+#include "ads/AdComponents.h"
 #include "ads/AppLovinBanner.h"
 #include "ads/AppLovinInterstitialAd.h"
 #include "ads/AppLovinRewardAd.h"
@@ -16,17 +17,7 @@ IAdMediation& AppLovinAdapter::Sdk() const {
 }
 
 void AppLovinAdapter::Init() {
-    SceneObject& object = GetObject();
-    auto& analytic = object.AddComponent<AppMetricADSEvents>();
-    auto& interstitial = object.AddComponent<AppLovinInterstitialAd>();
-    auto& rewarded = object.AddComponent<AppLovinRewardAd>();
-    auto& banner = object.AddComponent<AppLovinBanner>();
-    interstitial.SetAnalytic(&analytic);
-    rewarded.SetAnalytic(&analytic);
-    banner.SetAnalytic(&analytic);
-    _interstitial = interstitial;
-    _rewarded = rewarded;
-    _banner = banner;
+    AddAdComponents<AppMetricADSEvents>(GetObject(), _interstitial, _rewarded, _banner);
     if (Sdk().IsInitialized()) {
         SdkInitialized();
         return;

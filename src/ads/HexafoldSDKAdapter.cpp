@@ -1,5 +1,6 @@
 #include "ads/HexafoldSDKAdapter.h"
 
+#include "ads/AdComponents.h"
 #include "ads/HexafoldBanner.h"
 #include "ads/HexafoldInterstitialAd.h"
 #include "ads/HexafoldRewardedAd.h"
@@ -15,17 +16,7 @@ Services& HexafoldSDKAdapter::GetServices() const {
 }
 
 void HexafoldSDKAdapter::Init() {
-    SceneObject& object = GetObject();
-    auto& analytic = object.AddComponent<HexafoldAnalyticsEventSender>();
-    auto& interstitial = object.AddComponent<HexafoldInterstitialAd>();
-    auto& rewarded = object.AddComponent<HexafoldRewardedAd>();
-    auto& banner = object.AddComponent<HexafoldBanner>();
-    interstitial.SetAnalytic(&analytic);
-    rewarded.SetAnalytic(&analytic);
-    banner.SetAnalytic(&analytic);
-    _interstitial = interstitial;
-    _rewarded = rewarded;
-    _banner = banner;
+    AddAdComponents<HexafoldAnalyticsEventSender>(GetObject(), _interstitial, _rewarded, _banner);
     IAdMediation& sdk = *GetServices().ads;
     if (sdk.IsInitialized())
         SdkInitialized();
