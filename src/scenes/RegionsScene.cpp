@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Animator.h"
+#include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,9 +26,15 @@
 #include "shell/RestartScene.h"
 #include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
+#include "worldmap/AIGlobalMapManager.h"
+#include "worldmap/BannerSpace.h"
+#include "worldmap/BotProvinceUpgrade.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CameraZoom.h"
+#include "worldmap/EnemyAttackPlayerGlobalManager.h"
+#include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/GameNotification.h"
+#include "worldmap/InGameSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/MapTagInvader.h"
 #include "worldmap/PlayerMarker.h"
@@ -38,8 +45,10 @@
 #include "worldmap/RegionNode.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/SpawnerDecarativeUnitRegions.h"
+#include "worldmap/WorldAiSettings.h"
 #include "worldmap/WorldMapData.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/WorldPart.h"
 #include "worldmap/procedural/LevelGenerator.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
@@ -54,8 +63,11 @@ constexpr int c_linkOrder = 5;
 constexpr int c_signOrder = 6;
 constexpr int c_markerOrder = 7;
 constexpr int c_ballOrder = 10;
+// The parts of the world lie behind the map's objects, so a tap on a button or link is theirs.
+constexpr float c_worldPartDepth = 1;
 // Canvases: the map's controls, the end screens, the loading screen on top.
 constexpr int c_mapUiOrder = 10;
+constexpr int c_mapWindowOrder = 15;
 constexpr int c_endScreenOrder = 20;
 constexpr int c_loadingOrder = 40;
 constexpr Vector2 c_zoomButtonSize{140, 140};
@@ -251,6 +263,9 @@ void MakeMapCamera(CameraToRegion& camera, ScaleRegionBallsSystem& scaler,
                    const MapCameraSettings& settings) {
     SceneObject& object = camera.GetObject();
     settings.ApplyTo(camera);
+    auto& banner = object.AddComponent<BannerSpace>();
+    settings.ApplyTo(banner);
+    camera.CameraBanner = &banner;
     settings.ApplyTo(object.AddComponent<RegionMapMovement>());
     auto& zoom = object.AddComponent<CameraZoom>();
     settings.ApplyTo(zoom);
@@ -290,19 +305,30 @@ void MakeLoadingScreen(Scene& scene, RegionFractionsSystem& campaign) {
     restart._loadingScreen = &loading;
 }
 
+// A window over the dimmed map: a full-screen panel, hidden until shown, with a box in its middle.
+struct MapWindow {
+    SceneObject& screen;
+    UiBuilder& box;
+};
+
+MapWindow MakeWindow(UiBuilder& canvas, const char* name) {
+    UiBuilder& screen = canvas.Panel(name);
+    screen.Object().AddComponent<Image>().color = c_dimColor;
+    screen.Object().SetActive(false);
+    UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_endBoxSize));
+    box.Object().AddComponent<Image>().color = c_windowColor;
+    return {screen.Object(), box};
+}
+
 // The end screen of a battle: its one button lets the AI countries move and reloads the map.
 void MakeEndScreen(UiBuilder& canvas, const char* name, const char* title, EndStageController& end,
                    Event<>& shownBy) {
-    UiBuilder& screen = canvas.Panel(name);
-    screen.Object().AddComponent<Image>().color = c_dimColor;
-    UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_endBoxSize));
-    box.Object().AddComponent<Image>().color = c_windowColor;
-    box.Label("Title", title, UiAnchors::Center({800, 200}, {0, 120}), 96);
-    box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
+    const MapWindow window = MakeWindow(canvas, name);
+    window.box.Label("Title", title, UiAnchors::Center({800, 200}, {0, 120}), 96);
+    window.box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
         .onClick.AddListener([&end] { end.RestartGameWithAD(); });
-    SceneObject& object = screen.Object();
-    object.SetActive(false);
-    shownBy.AddListener([&object] { object.SetActive(true); });
+    SceneObject& screen = window.screen;
+    shownBy.AddListener([&screen] { screen.SetActive(true); });
 }
 
 void MakeEndScreens(Scene& scene, GameManager& manager) {
@@ -311,6 +337,57 @@ void MakeEndScreens(Scene& scene, GameManager& manager) {
     end._fader = &canvas.Object().AddComponent<Animator>();
     MakeEndScreen(canvas, "Win Screen", "Victory!", end, manager.OnWinEvent);
     MakeEndScreen(canvas, "Lose Screen", "Defeat", end, manager.OnLoseEvent);
+}
+
+// Now and then an enemy marches on the player: the window with its three answers, and the
+// chance on each visit that it is queued.
+void MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Enemy Attack", c_mapWindowOrder);
+    const MapWindow window = MakeWindow(canvas, "Enemy Attack Window");
+    auto& popUp = window.screen.AddComponent<EnemyAttackPopUp>();
+    window.box.Label("Title", "Enemy attack!", UiAnchors::Center({800, 140}, {0, 200}), 80);
+    window.box.Label("Text", "An enemy army marches on your land.",
+                     UiAnchors::Center({800, 100}, {0, 90}), 44);
+    window.box
+        .Button("PaidDefence", "Defend (watch an ad)", UiAnchors::Center({600, 110}, {0, -40}))
+        .onClick.AddListener([&popUp] { popUp.PaidDefenceRegion(); });
+    window.box.Button("ManualDefence", "Defend", UiAnchors::Center({600, 110}, {0, -165}))
+        .onClick.AddListener([&popUp] { popUp.ManualDefenceRegion(); });
+    window.box.Button("GiveUp", "Give up", UiAnchors::Center({600, 90}, {0, -270}))
+        .onClick.AddListener([&popUp] { popUp.GiveUpRegion(); });
+    auto& attacks =
+        scene.CreateObject("Enemy Attacks").AddComponent<EnemyAttackPlayerGlobalManager>();
+    attacks.EnemyAttackPopUp = &popUp;
+    attacks._chanceToShow = ai.EnemyAttackChance;
+}
+
+// The AI countries' province upgrades, split between power and income as designed.
+void MakeBotUpgrades(RegionFractionsSystem& campaign, const WorldAiSettings& ai) {
+    SceneObject& world = campaign.GetObject();
+    auto& upgrades = world.AddComponent<BotProvinceUpgrade>();
+    upgrades._incomeUpgradeShare = ai.IncomeUpgradeShare;
+    world.GetComponent<AIGlobalMapManager>()->_upgradeProvinces = &upgrades;
+}
+
+// The continents of the zoomed-out map, each a circle a quick tap on jumps the camera to.
+void MakeWorldParts(Scene& scene, const MapCameraSettings& camera) {
+    SceneObject& parts = scene.CreateObject("World Parts");
+    for (const MapCameraSettings::WorldPartPlace& place : camera.WorldParts) {
+        SceneObject& object = Child(scene, parts, place.Name.c_str());
+        object.GetTransform().SetPosition({place.ToPart.x, place.ToPart.y, c_worldPartDepth});
+        auto& part = object.AddComponent<WorldPart>();
+        camera.ApplyTo(part);
+        part.ToPart = {place.ToPart.x, place.ToPart.y, 0};
+        object.AddComponent<CircleCollider2D>().radius = place.Radius;
+    }
+}
+
+// The map's music, switched off by the player's setting; battles change the clip.
+void MakeMapMusic(SceneObject& cameraObject, const CampaignSettings& settings) {
+    auto* music = cameraObject.GetComponent<AudioSource>();
+    music->clip = settings.MapMusic;
+    music->playOnAwake = true;
+    cameraObject.AddComponent<InGameSettings>();
 }
 
 // The catalogue, and the painters unless the battle's part of the scene brought them.
@@ -391,12 +468,17 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         parts.scaler = &scaler;
         parts.decorations = &MakeDecorations(scene, settings);
         MakeMapCamera(cameraMove, scaler, camera);
+        MakeMapMusic(cameraMove.GetObject(), settings);
+        MakeWorldParts(scene, camera);
+        const WorldAiSettings ai = WorldAiSettings::Load();
+        MakeBotUpgrades(campaign, ai);
         UiBuilder mapUi = UiBuilder::MakeCanvas(scene, "Map UI", c_mapUiOrder);
         parts.notifications = &MakeNotifications(scene, mapUi, scaler, settings, camera);
         MakePlayerMarker(mapUi, camera);
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         MakeLoadingScreen(scene, campaign);
         MakeEndScreens(scene, *parts.battle.manager);
+        MakeEnemyAttack(scene, ai);
         SkinMenuWindow::Make(scene);
     }
     // The controller's creation has cleared the map-ready event; the scene's own listeners

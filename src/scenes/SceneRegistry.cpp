@@ -1,5 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
+#include "analytics/AnalyticEventDispatcher.h"
 #include "platform/core/Engine.h"
 #include "scenes/BattleTestScene.h"
 #include "scenes/BootScene.h"
@@ -28,4 +29,6 @@ void RegisterScenes(Engine& engine) {
     scenes.Register(BattleTestScene::Name, BattleTestScene::BuildIndex, BattleTestScene::Build);
     scenes.Register(WorldDebugScene::Name, c_worldDebugIndex, WorldDebugScene::Build);
     scenes.Register(WorldDebugScene::ZoomName, c_worldDebugZoomIndex, WorldDebugScene::BuildZoom);
+    // A battle's reported length counts from its scene's load, the first scene's too.
+    AnalyticEventDispatcher::TimeScenes(engine);
 }

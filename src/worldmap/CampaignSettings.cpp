@@ -21,6 +21,7 @@ CampaignSettings CampaignSettings::Load() {
         CampaignSettings s;
         s.CameraStartSize = data.at("CameraStartSize").get<float>();
         s.BallsNearFarThreshold = data.at("BallsNearFarThreshold").get<float>();
+        s.MapMusic = data.at("MapMusic").get<std::string>();
         s.OpeningZoomSpeed = campaign.at("OpeningZoomSpeed").get<float>();
         s.CaptureZoomSize = campaign.at("CaptureZoomSize").get<float>();
         s.CaptureZoomSpeed = campaign.at("CaptureZoomSpeed").get<float>();

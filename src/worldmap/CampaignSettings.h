@@ -17,6 +17,8 @@ struct CampaignSettings {
     // King balls take this share of their template's scale; the zoom scaler takes over later.
     float KingBallScale = 0.3f;
     float BallsNearFarThreshold = 3.5f;
+    // The clip the map camera loops while the map shows.
+    std::string MapMusic = "map";
     // The look of the decorative balls, by asset name.
     std::string DecorativeHat = "No Hat";
     std::string DecorativeFace = "Plain";

@@ -35,6 +35,18 @@ void Read(const json& data, const char* key, T& value) {
     value = data.value(key, value);
 }
 
+void Read(const json& data, const char* key,
+          std::vector<MapCameraSettings::WorldPartPlace>& parts) {
+    if (!data.contains(key)) return;
+    for (const json& entry : data.at(key)) {
+        MapCameraSettings::WorldPartPlace part;
+        part.Name = entry.at("Name").get<std::string>();
+        Read(entry, "ToPart", part.ToPart);
+        part.Radius = entry.at("Radius").get<float>();
+        parts.push_back(std::move(part));
+    }
+}
+
 void ReadOpening(const json& opening, MapCameraSettings& s) {
     Read(opening, "Curve", s.OpeningCurve);
     Read(opening, "Size", s.OpeningSize);
@@ -58,6 +70,7 @@ MapCameraSettings MapCameraSettings::Load() {
         Read(data, "ZoomButtonStep", s.ZoomButtonStep);
         Read(data, "ZoomButtonSpeed", s.ZoomButtonSpeed);
         Read(data, "WorldPartTapDelay", s.WorldPartTapDelay);
+        Read(data, "WorldParts", s.WorldParts);
         if (data.contains("OpeningZoom")) ReadOpening(data.at("OpeningZoom"), s);
         Read(data, "MarkerMaxOffset", s.MarkerMaxOffset);
         Read(data, "PlayerMarkerFromLevel", s.PlayerMarkerFromLevel);

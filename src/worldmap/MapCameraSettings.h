@@ -2,6 +2,9 @@
 // the "Data/worldmap" data asset; the scene builder hands them to the components it makes.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "shell/AnimationCurve.h"
 
@@ -16,6 +19,14 @@ class RegionMapMovement;
 class WorldPart;
 
 struct MapCameraSettings {
+    // A part of the world on the zoomed-out map: the point a quick tap looks at, tapped within
+    // a circle around it.
+    struct WorldPartPlace {
+        std::string Name;
+        Vector2 ToPart;
+        float Radius = 0;
+    };
+
     AnimationCurve CameraCurve = AnimationCurve::Linear01();
     float FramingSpeed = 0.35f;
     float BannerLine = 0;
@@ -27,6 +38,7 @@ struct MapCameraSettings {
     float ZoomButtonStep = 0.75f;
     float ZoomButtonSpeed = 3;
     float WorldPartTapDelay = 0.5f;
+    std::vector<WorldPartPlace> WorldParts;
     AnimationCurve OpeningCurve = AnimationCurve::Linear01();
     float OpeningSize = 1.75f;
     float OpeningTime = 3;

@@ -191,7 +191,7 @@ function writeAudio() {
 
 function writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection) {
   const dir = join(ASSETS, 'Resources', 'Data');
-  const worldParts = WORLD_PARTS.map((w) => ({ Name: w.name, ToPart: project(projection, w.at).map((v) => round(v)) }));
+  const worldParts = WORLD_PARTS.map((w) => ({ Name: w.name, ToPart: project(projection, w.at).map((v) => round(v)), Radius: w.radius }));
   writeJson(join(dir, 'battle.json'), data.battleData());
   writeJson(join(dir, 'worldmap.json'), data.worldmapData(mapBounds(regions), worldParts));
   writeJson(join(dir, 'economy.json'), data.economyData());

@@ -9,18 +9,25 @@
 
 #include "battle/GameManager.h"
 #include "battle/Level.h"
+#include "events/PopUpsManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/input/Input.h"
+#include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
+#include "platform/ui/Button.h"
 #include "scenes/RegionsScene.h"
 #include "shell/GameStateManager.h"
+#include "shell/MenuUI.h"
 #include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/EnemyAttackPopUp.h"
+#include "worldmap/MapCameraSettings.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
@@ -47,6 +54,8 @@ protected:
         if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
         SkinArray::Unload();
         GameManager::CurrentRegion = nullptr;
+        // As at the start of the process: no camera move has ended yet.
+        CameraToRegion::IsAllowFOV = false;
         engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
         ChooseCountry();
     }
@@ -96,6 +105,17 @@ protected:
     void TapWorld(Vector3 world) {
         TapScreen(Camera::Main(engine)->WorldToScreenPoint(world).XY());
     }
+    // Taps the map's play control, then the first attack button: a battle starts on its area.
+    void AttackFirstTarget() {
+        Seconds(1);
+        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+        Frames(int(Targets().ProvinceTargets.size()));
+        ASSERT_FALSE(Targets().ProvButtons.empty());
+        const ProvinceBase& button = *Targets().ProvButtons.front();
+        CameraToRegion::PutMainCameraOver(engine, button.GetTransform().Position());
+        TapWorld(button.GetTransform().Position());
+    }
     void PressKey(KeyCode key) {
         engine.GetInput().FeedKey(key, true);
         Frames(1);
@@ -112,14 +132,7 @@ TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
     EXPECT_EQ(player.ProvinceWithKing->ParentRegion->Name(), c_country);
 
     // The map opens under its play control; the opening camera move ends first.
-    Seconds(1);
-    TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
-    ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
-    Frames(int(Targets().ProvinceTargets.size()));
-    ASSERT_FALSE(Targets().ProvButtons.empty());
-    const ProvinceBase& button = *Targets().ProvButtons.front();
-    CameraToRegion::PutMainCameraOver(engine, button.GetTransform().Position());
-    TapWorld(button.GetTransform().Position());
+    AttackFirstTarget();
 
     ASSERT_TRUE(GameManager::CurrentRegion);
     EXPECT_EQ(GameStateManager::CurrentGameState(), GameState::Province);
@@ -151,6 +164,56 @@ TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
     ASSERT_TRUE(after.MainBall);
     EXPECT_EQ(after.MainBall->GetTransform().Position().XY(),
               (after.ProvinceWithKing->Pos() - Vector3{0, 0.1f, 0}).XY());
+}
+
+// The first battle of a run is framed at the area's size: the banner strip check lets the
+// camera zoom although no earlier move has ended (the first level's battle starts at once).
+TEST_F(RegionsSceneRun, TheFirstBattleOfARunZoomsOntoItsArea) {
+    Level::SetCurrent(0);
+    Load();
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    Seconds(4);
+    const CameraToRegion& camera = *CameraToRegion::Instance;
+    EXPECT_NEAR(camera.CamSize(), camera.size, 0.01f);
+}
+
+TEST_F(RegionsSceneRun, AQuickTapOnAPartOfTheWorldLooksThere) {
+    Load();
+    Seconds(1);
+    TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+    const MapCameraSettings::WorldPartPlace asia = MapCameraSettings::Load().WorldParts.at(3);
+    ASSERT_EQ(asia.Name, "Asia");
+    const Vector3 near = {asia.ToPart.x + asia.Radius / 2, asia.ToPart.y, 0};
+    CameraToRegion::PutMainCameraOver(engine, near);
+    TapWorld(near);
+    EXPECT_EQ(Camera::Main(engine)->GetTransform().Position().XY(), asia.ToPart);
+}
+
+TEST_F(RegionsSceneRun, TheEnemyAttackWindowClosesOnEachOfItsAnswers) {
+    Load();
+    EnemyAttackPopUp* window = nullptr;
+    for (const auto& object : engine.GetScene().Objects())
+        if (!window) window = object->GetComponent<EnemyAttackPopUp>();
+    ASSERT_TRUE(window);
+    for (const char* answer : {"ManualDefence", "GiveUp"}) {
+        // The visit itself may have queued it already.
+        if (!window->GetObject().ActiveInHierarchy()) PopUpsManager::ToQueue(*window);
+        ASSERT_TRUE(window->GetObject().ActiveInHierarchy()) << answer;
+        SceneObject* button = engine.GetScene().Find(answer);
+        ASSERT_TRUE(button) << answer;
+        button->GetComponent<Button>()->Press();
+        EXPECT_FALSE(window->GetObject().ActiveInHierarchy()) << answer;
+    }
+}
+
+TEST_F(RegionsSceneRun, TheMapPlaysItsMusicUnlessTheSettingSilencesIt) {
+    for (const int musicOff : {0, 1}) {
+        engine.Prefs().SetInt(MenuUI::c_musicKey, musicOff);
+        Load();
+        const AudioSource& music = *Camera::Main(engine)->GetComponent<AudioSource>();
+        EXPECT_EQ(music.clip, CampaignSettings::Load().MapMusic);
+        EXPECT_EQ(music.IsPlaying(), musicOff == 0) << musicOff;
+    }
 }
 
 }  // namespace

@@ -15,12 +15,14 @@ export const STRAITS = [
   { name: 'Strait of Tiran', a: 'Egypt', b: 'Saudi Arabia', at: [[34.3, 28.0], [35.0, 28.0]] },
 ];
 
+// The parts of the world a quick tap on the zoomed-out map jumps to: a centre (longitude,
+// latitude) and the radius of the tappable circle around it, in world units.
 export const WORLD_PARTS = [
-  { name: 'Europe', at: [15, 50] },
-  { name: 'Africa', at: [20, 5] },
-  { name: 'Middle East', at: [45, 28] },
-  { name: 'Asia', at: [95, 40] },
-  { name: 'North America', at: [-100, 45] },
-  { name: 'South America', at: [-60, -15] },
-  { name: 'Oceania', at: [140, -25] },
+  { name: 'Europe', radius: 2.0, at: [15, 50] },
+  { name: 'Africa', radius: 3.2, at: [20, 5] },
+  { name: 'Middle East', radius: 1.3, at: [45, 28] },
+  { name: 'Asia', radius: 3.6, at: [95, 40] },
+  { name: 'North America', radius: 3.6, at: [-100, 45] },
+  { name: 'South America', radius: 2.6, at: [-60, -15] },
+  { name: 'Oceania', radius: 2.3, at: [140, -25] },
 ];
