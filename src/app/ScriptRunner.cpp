@@ -3,10 +3,11 @@
 #include "app/DumpWriter.h"
 #include "app/GameSession.h"
 #include "app/ReferenceFrame.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiElements.h"
+
+ScriptRunner::ScriptRunner(GameSession& session) : _session(session), _input(session.GetEngine()) {}
 
 bool ScriptRunner::Run(const Script& script, std::string& error) {
     for (const ScriptCommand& command : script.commands) {
@@ -30,23 +31,22 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, std::string& error) {
             _session.RunFrames(c.frames);
             return true;
         case Kind::Press:
-            Press(ToScreen(c.from));
+            _input.Press(ToScreen(c.from));
             return true;
         case Kind::Release:
-            Release(ToScreen(c.from));
+            _input.Release(ToScreen(c.from));
             return true;
         case Kind::Tap:
-            Tap(ToScreen(c.from));
+            _input.Tap(ToScreen(c.from));
             return true;
         case Kind::Drag:
-            Drag(ToScreen(c.from), ToScreen(c.to), c.seconds);
+            _input.Drag(ToScreen(c.from), ToScreen(c.to), _session.FramesFor(c.seconds));
             return true;
         case Kind::Key:
-            Key(c.key);
+            _input.Key(c.key);
             return true;
         case Kind::Type:
-            _session.GetEngine().GetInput().FeedText(c.text);
-            _session.RunFrames(1);
+            _input.Type(c.text);
             return true;
         case Kind::Click: {
             Vector2 target;
@@ -54,7 +54,7 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, std::string& error) {
                 error = "nothing visible named \"" + c.text + "\" (no UI element, no collider)";
                 return false;
             }
-            Tap(target);
+            _input.Tap(target);
             return true;
         }
         case Kind::Console:
@@ -65,44 +65,6 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, std::string& error) {
             return DumpWriter::Write(_session.GetEngine(), c.text, error);
     }
     return true;
-}
-
-void ScriptRunner::Press(Vector2 screen) {
-    Input& input = _session.GetEngine().GetInput();
-    input.FeedMouseMove(screen.x, screen.y);
-    input.FeedMouseButton(0, true);
-    _session.RunFrames(1);
-}
-
-void ScriptRunner::Release(Vector2 screen) {
-    Input& input = _session.GetEngine().GetInput();
-    input.FeedMouseMove(screen.x, screen.y);
-    input.FeedMouseButton(0, false);
-    _session.RunFrames(1);
-}
-
-void ScriptRunner::Tap(Vector2 screen) {
-    Press(screen);
-    Release(screen);
-}
-
-void ScriptRunner::Drag(Vector2 from, Vector2 to, double seconds) {
-    Press(from);
-    const int64_t steps = std::max<int64_t>(1, _session.FramesFor(seconds));
-    for (int64_t i = 1; i <= steps; ++i) {
-        const Vector2 at = from + (to - from) * (float(i) / float(steps));
-        _session.GetEngine().GetInput().FeedMouseMove(at.x, at.y);
-        _session.RunFrames(1);
-    }
-    Release(to);
-}
-
-void ScriptRunner::Key(KeyCode key) {
-    Input& input = _session.GetEngine().GetInput();
-    input.FeedKey(key, true);
-    _session.RunFrames(1);
-    input.FeedKey(key, false);
-    _session.RunFrames(1);
 }
 
 bool ScriptRunner::FindClickTarget(const std::string& name, Vector2& screen) {

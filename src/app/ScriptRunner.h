@@ -6,12 +6,13 @@
 #include <string>
 
 #include "app/Script.h"
+#include "autoplay/ScriptedInput.h"
 
 class GameSession;
 
 class ScriptRunner {
 public:
-    explicit ScriptRunner(GameSession& session) : _session(session) {}
+    explicit ScriptRunner(GameSession& session);
 
     // Runs every command in order; false with `error` set to "FILE:LINE: what went wrong" when
     // one fails (a click on nothing, a console command that fails, a dump that cannot be written).
@@ -19,15 +20,11 @@ public:
 
 private:
     bool RunCommand(const ScriptCommand& command, std::string& error);
-    void Press(Vector2 screen);
-    void Release(Vector2 screen);
-    void Tap(Vector2 screen);
-    void Drag(Vector2 from, Vector2 to, double seconds);
-    void Key(KeyCode key);
     // Where `click NAME` taps: the centre of the visible UI element of that name, else of the
     // active scene object with a collider of that name, in screen pixels.
     bool FindClickTarget(const std::string& name, Vector2& screen);
     Vector2 ToScreen(Vector2 reference);
 
     GameSession& _session;
+    ScriptedInput _input;
 };
