@@ -41,6 +41,9 @@ public:
                 return flag + ": " + error;
         }
         if (_o.seconds && _o.frames) return "give --seconds or --frames, not both";
+        if (!_o.autoplay && (_o.battles || !_o.country.empty()))
+            return "--battles and --country go with --autoplay";
+        if (_o.autoplay && !_o.script.empty()) return "give --script or --autoplay, not both";
         return "";
     }
 
@@ -76,6 +79,8 @@ private:
             {"--screenshot",
              [](LaunchOptions& o, const std::string& v) { return Path(o.screenshot, v); }},
             {"--size", Size},
+            {"--battles", Battles},
+            {"--country", Country},
         };
         return valued;
     }
@@ -96,6 +101,17 @@ private:
         const auto n = NumberText::UInt(v);
         if (!n) return "\"" + v + "\" is not a seed (a whole number from 0 to 4294967295)";
         o.seed = *n;
+        return "";
+    }
+    static std::string Battles(LaunchOptions& o, const std::string& v) {
+        const auto n = NumberText::Int(v);
+        if (!n || *n < 1) return "\"" + v + "\" is not a number of battles (1 or more)";
+        o.battles = *n;
+        return "";
+    }
+    static std::string Country(LaunchOptions& o, const std::string& v) {
+        if (v.find_first_not_of(" \t") == std::string::npos) return "the country name is empty";
+        o.country = v;
         return "";
     }
     static std::string Path(std::filesystem::path& out, const std::string& v) {
@@ -171,7 +187,9 @@ Runs the game in a window, or headless (no window, simulated time, as fast as it
   --screenshot FILE     paint the last frame offscreen into a PNG (runs headless)
   --size WxH            screen size in pixels (headless default 1080x1920, window 540x960)
   --validate-assets     check the assets folder, print each failure, exit 0 or 1
-  --autoplay            let the game play itself headless
+  --autoplay            the game plays itself headless: terms, a country, battle after battle
+  --battles N           autoplay: stop after N battles (default 10, or at --seconds/--frames)
+  --country NAME        autoplay: play as this country of the list (default: one by the seed)
   --help                this text
 
 Exit status: 0 done, 1 the run failed, 2 a bad flag, value or script line.

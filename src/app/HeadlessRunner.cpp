@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/RunOutputs.h"
 #include "app/ScriptRunner.h"
+#include "autoplay/Autoplay.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -37,11 +38,31 @@ private:
     void (*_previousTerm)(int);
     void (*_previousInt)(int);
 };
-}  // namespace
 
-int HeadlessRunner::Run(GameSession& session, const LaunchOptions& options, const Script* script) {
-    StopOnSignal stop(session.GetEngine());
-    bool ok = session.RunConsoleCommands(options);
+AutoplayOptions AutoplayOptionsFor(GameSession& session, const LaunchOptions& options) {
+    AutoplayOptions autoplay;
+    autoplay.battles = options.battles.value_or(AutoplayOptions::c_defaultBattles);
+    if (options.frames)
+        autoplay.frames = *options.frames;
+    else if (options.seconds)
+        autoplay.frames = session.FramesFor(*options.seconds);
+    autoplay.country = options.country;
+    autoplay.seed = options.seed;
+    return autoplay;
+}
+
+// The bot plays until its battles are done or the run's length is used up.
+bool RunAutoplay(GameSession& session, const LaunchOptions& options) {
+    Autoplay bot(session.GetEngine(), AutoplayOptionsFor(session, options), std::cout);
+    std::string error;
+    if (bot.Run(error)) return true;
+    std::cerr << "borderfall: " << error << "\n";
+    return false;
+}
+
+// The script, then the run's length (a few seconds when neither is given).
+bool RunScripted(GameSession& session, const LaunchOptions& options, const Script* script) {
+    bool ok = true;
     if (script) {
         std::string error;
         if (!ScriptRunner(session).Run(*script, error)) {
@@ -54,7 +75,17 @@ int HeadlessRunner::Run(GameSession& session, const LaunchOptions& options, cons
     else if (options.seconds)
         session.RunSeconds(*options.seconds);
     else if (!script)
-        session.RunSeconds(c_defaultSeconds);
+        session.RunSeconds(HeadlessRunner::c_defaultSeconds);
+    return ok;
+}
+}  // namespace
+
+int HeadlessRunner::Run(GameSession& session, const LaunchOptions& options, const Script* script) {
+    StopOnSignal stop(session.GetEngine());
+    bool ok = session.RunConsoleCommands(options);
+    ok = (options.autoplay ? RunAutoplay(session, options)
+                           : RunScripted(session, options, script)) &&
+         ok;
     ok = RunOutputs::Finish(session, options) && ok;
     return ok ? 0 : 1;
 }

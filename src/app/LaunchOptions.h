@@ -1,5 +1,6 @@
 // What the command line asks of one run of the game: how it runs (window, headless, screenshot),
-// for how long, with which seed, folders, script, console commands and store presets.
+// for how long, with which seed, folders, script, console commands and store presets, and what
+// the autoplay bot is to play.
 #pragma once
 
 #include <cstdint>
@@ -28,4 +29,6 @@ struct LaunchOptions {
     std::filesystem::path dump;
     std::filesystem::path screenshot;
     std::optional<int> width, height;  // --size
+    std::optional<int> battles;        // --battles: autoplay only
+    std::string country;               // --country: autoplay only; empty picks one by the seed
 };

@@ -50,7 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlagCase{"unknown_scene", {"--scene", "Nowhere"}, "--scene: no scene named \"Nowhere\""},
         BadFlagCase{"missing_script",
                     {"--script", "no-such-script.txt"},
-                    "no-such-script.txt: cannot read"}),
+                    "no-such-script.txt: cannot read"},
+        BadFlagCase{"no_battles",
+                    {"--autoplay", "--battles", "0"},
+                    "--battles: \"0\" is not a number of battles (1 or more)"},
+        BadFlagCase{"blank_country", {"--autoplay", "--country", " "}, "the country name is empty"},
+        BadFlagCase{"battles_without_autoplay",
+                    {"--battles", "3"},
+                    "--battles and --country go with --autoplay"},
+        BadFlagCase{"autoplay_and_script",
+                    {"--autoplay", "--script", "play.txt"},
+                    "give --script or --autoplay, not both"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLineCase {

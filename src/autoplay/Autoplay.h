@@ -1,0 +1,82 @@
+// The autoplay bot: plays the real game through its scenes with scripted input only. It accepts
+// the terms, picks a country on the selection screen, taps to play and attacks on the world map,
+// fights each battle by dragging from its strongest bases to the weakest one it can take, leaves
+// the end screen and waits for the AI turn and the map's reload, battle after battle. It reads
+// the screen to decide and never calls the game to make a move.
+#pragma once
+
+#include <chrono>
+#include <iosfwd>
+#include <string>
+
+#include "autoplay/AutoplayOptions.h"
+#include "autoplay/AutoplayReport.h"
+#include "autoplay/ScreenReader.h"
+#include "autoplay/ScriptedInput.h"
+#include "platform/core/Event.h"
+#include "platform/core/Random.h"
+
+class Engine;
+
+class Autoplay {
+public:
+    // Game seconds without any step forward (a scene, a battle begun or ended) after which the
+    // game counts as stuck. A long battle takes a few minutes.
+    static constexpr double c_stuckSeconds = 600;
+
+    Autoplay(Engine& engine, AutoplayOptions options, std::ostream& out);
+    ~Autoplay();
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    // Plays until the battles are done, the frames are used up or the game is told to quit, then
+    // prints the summary. False with `error` set when the game got stuck or the country asked
+    // for is not in the list.
+    bool Run(std::string& error);
+
+    const AutoplayReport& Report() const { return _report; }
+
+private:
+    // One thing a player would do now; false when there is nothing to do but wait.
+    bool Act();
+    bool AcceptTerms();
+    bool ChooseCountry();
+    bool PickCountry();
+    bool SearchCountry();
+    bool LeaveEndScreen();
+    bool ClosePopUp();
+    bool Fight();
+    bool Play();
+    bool Attack();
+    bool TapAndSettle(Vector2 screen);
+
+    // Notes battles beginning and ending and the map's visits.
+    void Observe();
+    void BattleBegan();
+    void BattleEnded();
+    void MapVisited();
+    void StepForward();
+    bool Done() const;
+    bool Stuck() const;
+    std::string Situation();
+    void PrintSummary();
+    int64_t FramesFor(double seconds) const;
+    int64_t Frame() const;
+
+    Engine& _engine;
+    AutoplayOptions _options;
+    ScriptedInput _input;
+    ScreenReader _screen;
+    AutoplayReport _report;
+    Random _random;
+    ListenerHandle _sceneListener;
+    std::string _error;
+
+    std::string _country;  // the country being chosen
+    int64_t _startFrame = 0, _lastStepFrame = 0, _visitFrame = -1;
+    double _startSeconds = 0;
+    std::chrono::steady_clock::time_point _wallStart;
+    bool _inBattle = false, _battleEnded = false;
+    AutoplayReport::Battle _battle;
+    int _levelAtVisit = -1;
+};

@@ -1,0 +1,28 @@
+#include "autoplay/AutoplayReport.h"
+
+#include <iomanip>
+#include <ostream>
+
+void AutoplayReport::BattleEnded(const Battle& battle) {
+    (battle.won ? _wins : _losses)++;
+    _out << "autoplay: battle " << Battles() << ": level " << battle.level << ", "
+         << (battle.won ? "won" : "lost") << ", provinces " << battle.provincesBefore << " -> "
+         << battle.provincesAtEnd << ", " << battle.provincesAfterTurn
+         << " after the AI turn, money " << battle.money << std::endl;
+}
+
+void AutoplayReport::ProvinceTaken(int level, size_t provinces, int money) {
+    ++_captures;
+    _out << "autoplay: province taken without a battle: level " << level << ", provinces "
+         << provinces << ", money " << money << std::endl;
+}
+
+void AutoplayReport::Summary(const Totals& totals) {
+    const double speed = totals.wallSeconds > 0 ? totals.gameSeconds / totals.wallSeconds : 0;
+    _out << "autoplay: " << Battles() << " battles, " << _wins << " won, " << _losses << " lost, "
+         << _captures << " provinces taken without a battle; level " << totals.level
+         << ", provinces " << totals.provinces << ", money " << totals.money << "; " << std::fixed
+         << std::setprecision(1) << totals.gameSeconds << " s game time in " << std::setprecision(2)
+         << totals.wallSeconds << " s wall time (" << std::setprecision(0) << speed
+         << "x real time)" << std::defaultfloat << std::endl;
+}

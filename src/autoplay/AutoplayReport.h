@@ -1,0 +1,37 @@
+// The autoplay bot's account of a run: one line per battle (and per province taken without a
+// battle) as it ends, and the totals at the end of the run.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+
+class AutoplayReport {
+public:
+    struct Battle {
+        int level = 0;  // the level the battle was fought at
+        bool won = false;
+        // The player's provinces as it began, as it ended and after the AI countries' turn.
+        size_t provincesBefore = 0, provincesAtEnd = 0, provincesAfterTurn = 0;
+        int money = 0;
+    };
+    struct Totals {
+        int level = 0;
+        size_t provinces = 0;
+        int money = 0;
+        double gameSeconds = 0, wallSeconds = 0;
+    };
+
+    explicit AutoplayReport(std::ostream& out) : _out(out) {}
+
+    void BattleEnded(const Battle& battle);
+    void ProvinceTaken(int level, size_t provinces, int money);
+    void Summary(const Totals& totals);
+
+    int Battles() const { return _wins + _losses; }
+    int Wins() const { return _wins; }
+    int Losses() const { return _losses; }
+
+private:
+    std::ostream& _out;
+    int _wins = 0, _losses = 0, _captures = 0;
+};

@@ -1,0 +1,35 @@
+// The bot's battle plan: which of its bases to drag from and which base to drag to. The strongest
+// own bases join in until together they can send more than the weakest other base holds, with a
+// margin for what that base makes while the units fly. It only reads counts and owners.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+class BattleTactics {
+public:
+    // Units a target makes or gains while an attack is under way, on top of what it holds.
+    static constexpr int c_captureMargin = 3;
+
+    struct Base {
+        int fraction = 0;
+        int units = 0;
+        Vector2 screen;  // where a finger presses it
+    };
+    struct Move {
+        std::vector<size_t> sources;  // indices into the bases, strongest first
+        size_t target = 0;
+    };
+
+    // Nothing when no own base can send, or when all of them together cannot take the weakest
+    // other base. A base always keeps one unit at home, so it can send its count minus one.
+    static std::optional<Move> Choose(const std::vector<Base>& bases, int playerFraction);
+
+private:
+    static std::vector<size_t> OwnByStrength(const std::vector<Base>& bases, int playerFraction);
+    static std::optional<size_t> Weakest(const std::vector<Base>& bases, int playerFraction,
+                                         Vector2 from);
+};

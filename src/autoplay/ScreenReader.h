@@ -1,0 +1,74 @@
+// What the autoplay bot sees on the screen and where it would tap: the terms window, the country
+// list, the start button, the map's play button and attack buttons, the battle's bases, the end
+// screens and the map's pop-ups. It finds them through the game's components (their instances,
+// their buttons), reads owners and counts, and changes nothing; every position is a screen pixel
+// with the origin at the bottom left.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/BattleTactics.h"
+#include "battle/CachedMainCamera.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UiElements.h"
+
+class Engine;
+class FractionSelector;
+class SceneObject;
+class TermsDialogPanel;
+
+class ScreenReader {
+public:
+    // The world map's full-screen button that opens the map for taps.
+    static constexpr const char* c_playButton = "Play";
+
+    explicit ScreenReader(Engine& engine) : _engine(engine) {}
+
+    // A scene was loaded: the components of the last one are gone.
+    void SceneLoaded(const std::string& name);
+
+    std::optional<Vector2> TermsAcceptButton();
+
+    // Country selection; nothing outside the selection scene.
+    bool InSelection() const { return bool(_selector); }
+    bool CountryChosen() const;
+    std::vector<std::string> CountryNames() const;
+    // The list's name for `name` in any letter case; empty when the list has none.
+    std::string CountryNamed(const std::string& name) const;
+    std::string SearchText() const;
+    std::optional<Vector2> SearchField();
+    std::optional<Vector2> CountryRow(const std::string& name);
+    std::optional<Vector2> StartButton();
+
+    // The world map.
+    std::optional<Vector2> PlayButton();
+    // The attack buttons on screen that a tap would reach, while the map takes taps.
+    std::vector<Vector2> AttackButtons();
+    std::optional<Vector2> PopUpButton();
+
+    // The battle: running from its start until its end screen shows.
+    bool BattleRunning();
+    std::vector<BattleTactics::Base> BattleBases();
+    std::optional<Vector2> EndScreenButton();
+    // The way back from the end screen has begun: the AI turn, then the map's reload.
+    bool Returning() const;
+
+private:
+    // The topmost visible button under `root` that takes taps.
+    std::optional<Vector2> ButtonUnder(const SceneObject& root);
+    std::optional<Vector2> Element(const SceneObject& object);
+    bool CoveredByUi(Vector2 screen);
+    std::optional<Vector2> OnScreen(Vector2 world);
+    const std::vector<UiElementInfo>& Elements();
+
+    Engine& _engine;
+    Ref<TermsDialogPanel> _terms;
+    Ref<FractionSelector> _selector;
+    CachedMainCamera _camera;
+    // The visible elements, listed once per frame.
+    std::vector<UiElementInfo> _elements;
+    int64_t _elementsFrame = -1;
+};
