@@ -17,11 +17,17 @@ struct Syntax {
 
 const std::map<std::string, Syntax>& Commands() {
     static const std::map<std::string, Syntax> commands{
-        {"wait", {Kind::Wait, "wait SECONDS"}}, {"frames", {Kind::Frames, "frames N"}},
-        {"press", {Kind::Press, "press X Y"}},  {"release", {Kind::Release, "release X Y"}},
-        {"tap", {Kind::Tap, "tap X Y"}},        {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 SECONDS"}},
-        {"click", {Kind::Click, "click NAME"}}, {"key", {Kind::Key, "key NAME"}},
-        {"type", {Kind::Type, "type TEXT"}},    {"console", {Kind::Console, "console COMMAND"}},
+        {"wait", {Kind::Wait, "wait SECONDS"}},
+        {"frames", {Kind::Frames, "frames N"}},
+        {"press", {Kind::Press, "press X Y"}},
+        {"release", {Kind::Release, "release X Y"}},
+        {"tap", {Kind::Tap, "tap X Y"}},
+        {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 SECONDS"}},
+        {"click", {Kind::Click, "click NAME"}},
+        {"waitfor", {Kind::WaitFor, "waitfor SECONDS NAME"}},
+        {"key", {Kind::Key, "key NAME"}},
+        {"type", {Kind::Type, "type TEXT"}},
+        {"console", {Kind::Console, "console COMMAND"}},
         {"dump", {Kind::Dump, "dump FILE"}},
     };
     return commands;
@@ -65,6 +71,8 @@ private:
                 return Count(2) && Point(0, _c.from);
             case Kind::Drag:
                 return Count(5) && Point(0, _c.from) && Point(2, _c.to) && Seconds(4, _c.seconds);
+            case Kind::WaitFor:
+                return AtLeast(2) && Seconds(0, _c.seconds) && TextAfterFirstWord();
             case Kind::Key:
                 return Count(1) && KeyName();
             case Kind::Click:
@@ -77,6 +85,7 @@ private:
     }
 
     bool Count(size_t n) { return _words.size() == n || Fail("expected \"" + _usage + "\""); }
+    bool AtLeast(size_t n) { return _words.size() >= n || Fail("expected \"" + _usage + "\""); }
     bool Seconds(size_t at, double& out) {
         const auto s = NumberText::Double(_words[at]);
         if (!s || *s < 0)
@@ -107,6 +116,12 @@ private:
     bool Text() {
         if (_rest.empty()) return Fail("expected \"" + _usage + "\"");
         _c.text = _rest;
+        return true;
+    }
+    // A name may hold spaces: everything after the first word.
+    bool TextAfterFirstWord() {
+        const std::string afterFirst = _rest.substr(_rest.find(_words[0]) + _words[0].size());
+        _c.text = Trim(afterFirst);
         return true;
     }
     bool Fail(std::string message) {

@@ -1,7 +1,7 @@
 // A headless run's script: one command a line, blank lines and '#' comments ignored. The whole
 // file is checked when it is read, so a bad line stops the run before anything happens.
 //   wait S | frames N | press X Y | release X Y | tap X Y | drag X1 Y1 X2 Y2 S | click NAME
-//   key NAME | type TEXT | console CMD | dump FILE
+//   waitfor S NAME | key NAME | type TEXT | console CMD | dump FILE
 #pragma once
 
 #include <filesystem>
@@ -13,15 +13,28 @@
 #include "platform/input/KeyCode.h"
 
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Press, Release, Tap, Drag, Click, Key, Type, Console, Dump };
+    enum class Kind {
+        Wait,
+        Frames,
+        Press,
+        Release,
+        Tap,
+        Drag,
+        Click,
+        WaitFor,
+        Key,
+        Type,
+        Console,
+        Dump
+    };
 
     Kind kind = Kind::Wait;
     int line = 0;
-    double seconds = 0;  // wait, drag
+    double seconds = 0;  // wait, drag, waitfor (the longest wait)
     int64_t frames = 0;  // frames
     Vector2 from, to;    // reference-frame points: press, release, tap (from), drag (both)
     KeyCode key = KeyCode::None;
-    std::string text;  // click NAME, type TEXT, console CMD, dump FILE
+    std::string text;  // click NAME, waitfor NAME, type TEXT, console CMD, dump FILE
 };
 
 struct Script {

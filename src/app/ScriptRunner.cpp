@@ -57,6 +57,10 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, std::string& error) {
             _input.Tap(target);
             return true;
         }
+        case Kind::WaitFor:
+            if (WaitFor(c.text, c.seconds)) return true;
+            error = "nothing named \"" + c.text + "\" became visible within the wait";
+            return false;
         case Kind::Console:
             if (_session.RunConsole(c.text)) return true;
             error = "console command failed: " + c.text;
@@ -86,6 +90,17 @@ bool ScriptRunner::FindClickTarget(const std::string& name, Vector2& screen) {
         return true;
     }
     return false;
+}
+
+bool ScriptRunner::WaitFor(const std::string& name, double seconds) {
+    const int64_t frames = _session.FramesFor(seconds);
+    Vector2 unused;
+    for (int64_t i = 0; i < frames; ++i) {
+        if (FindClickTarget(name, unused)) return true;
+        if (_session.GetEngine().QuitRequested()) return false;
+        _session.RunFrames(1);
+    }
+    return FindClickTarget(name, unused);
 }
 
 Vector2 ScriptRunner::ToScreen(Vector2 reference) {

@@ -23,6 +23,8 @@ private:
     // Where `click NAME` taps: the centre of the visible UI element of that name, else of the
     // active scene object with a collider of that name, in screen pixels.
     bool FindClickTarget(const std::string& name, Vector2& screen);
+    // Runs frames until `name` can be clicked, at most `seconds`; whether it could.
+    bool WaitFor(const std::string& name, double seconds);
     Vector2 ToScreen(Vector2 reference);
 
     GameSession& _session;

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"negative_wait", "wait -1", "\"-1\" is not a number of seconds"},
         BadLineCase{"unknown_key", "key Hyper", "unknown key \"Hyper\""},
         BadLineCase{"drag_without_time", "drag 1 2 3 4", "expected \"drag X1 Y1 X2 Y2 SECONDS\""},
-        BadLineCase{"click_without_name", "click", "expected \"click NAME\""}),
+        BadLineCase{"click_without_name", "click", "expected \"click NAME\""},
+        BadLineCase{"waitfor_without_name", "waitfor 3", "expected \"waitfor SECONDS NAME\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StorePresets, ReachTheStoresWithTheirTypes) {
@@ -199,6 +200,28 @@ TEST(ScriptedClick, OnNothingFailsTheRunButStillSaves) {
         << run.output;
     // The commands after the failing one did not run; what ran before was saved.
     EXPECT_EQ(game.ReadJson("dump.json")["preferences"]["TEST_SCENE_CLICKS"], 1);
+}
+
+// A wait for something visible ends as soon as it shows; one for something that never shows
+// fails the run when its time is up.
+TEST(ScriptedWaitFor, EndsWhenTheNameShowsOrFailsAfterItsTime) {
+    const GameProcess game;
+    const auto script = game.WriteFile("play.txt",
+                                       "waitfor 5 TestButton\n"
+                                       "dump " +
+                                           game.File("shown.json").string() +
+                                           "\n"
+                                           "waitfor 0.5 No Such Thing\n");
+    const GameRun run = game.Run({"--scene", "TestScene", "--script", script.string(), "--dump",
+                                  game.File("dump.json").string()});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find(script.string() +
+                              ":3: nothing named \"No Such Thing\" became visible within the wait"),
+              std::string::npos)
+        << run.output;
+    const int shownAt = game.ReadJson("shown.json")["frame"];
+    EXPECT_LE(shownAt, 1);
+    EXPECT_EQ(game.ReadJson("dump.json")["frame"].get<int>() - shownAt, 30);
 }
 
 uint32_t BigEndian(const std::string& bytes, size_t at) {
