@@ -24,6 +24,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"tap", {Kind::Tap, "tap X Y"}},
         {"drag", {Kind::Drag, "drag X1 Y1 X2 Y2 SECONDS"}},
         {"click", {Kind::Click, "click NAME"}},
+        {"clickif", {Kind::ClickIf, "clickif NAME"}},
         {"waitfor", {Kind::WaitFor, "waitfor SECONDS NAME"}},
         {"key", {Kind::Key, "key NAME"}},
         {"type", {Kind::Type, "type TEXT"}},
@@ -76,6 +77,7 @@ private:
             case Kind::Key:
                 return Count(1) && KeyName();
             case Kind::Click:
+            case Kind::ClickIf:
             case Kind::Type:
             case Kind::Console:
             case Kind::Dump:

@@ -1,7 +1,7 @@
 // A headless run's script: one command a line, blank lines and '#' comments ignored. The whole
 // file is checked when it is read, so a bad line stops the run before anything happens.
 //   wait S | frames N | press X Y | release X Y | tap X Y | drag X1 Y1 X2 Y2 S | click NAME
-//   waitfor S NAME | key NAME | type TEXT | console CMD | dump FILE
+//   clickif NAME | waitfor S NAME | key NAME | type TEXT | console CMD | dump FILE
 #pragma once
 
 #include <filesystem>
@@ -21,6 +21,7 @@ struct ScriptCommand {
         Tap,
         Drag,
         Click,
+        ClickIf,
         WaitFor,
         Key,
         Type,
@@ -34,7 +35,7 @@ struct ScriptCommand {
     int64_t frames = 0;  // frames
     Vector2 from, to;    // reference-frame points: press, release, tap (from), drag (both)
     KeyCode key = KeyCode::None;
-    std::string text;  // click NAME, waitfor NAME, type TEXT, console CMD, dump FILE
+    std::string text;  // click(if) NAME, waitfor NAME, type TEXT, console CMD, dump FILE
 };
 
 struct Script {

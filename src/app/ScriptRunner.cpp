@@ -48,14 +48,16 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c, std::string& error) {
         case Kind::Type:
             _input.Type(c.text);
             return true;
-        case Kind::Click: {
+        case Kind::Click:
+        case Kind::ClickIf: {
             Vector2 target;
-            if (!FindClickTarget(c.text, target)) {
-                error = "nothing visible named \"" + c.text + "\" (no UI element, no collider)";
-                return false;
+            if (FindClickTarget(c.text, target)) {
+                _input.Tap(target);
+                return true;
             }
-            _input.Tap(target);
-            return true;
+            if (c.kind == Kind::ClickIf) return true;
+            error = "nothing visible named \"" + c.text + "\" (no UI element, no collider)";
+            return false;
         }
         case Kind::WaitFor:
             if (WaitFor(c.text, c.seconds)) return true;

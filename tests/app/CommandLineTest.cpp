@@ -188,14 +188,15 @@ TEST_P(ScriptedTaps, ReachTheButtonAndTheBallAndAreStored) {
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, ScriptedTaps,
                          testing::Values("1080x1920", "540x960", "720x1600"));
 
+// A click on nothing fails the run, a clickif on nothing goes on.
 TEST(ScriptedClick, OnNothingFailsTheRunButStillSaves) {
     const GameProcess game;
-    const auto script =
-        game.WriteFile("play.txt", "click TestButton\nclick NoSuchThing\ntap 540 1750\n");
+    const auto script = game.WriteFile(
+        "play.txt", "clickif NoSuchThing\nclick TestButton\nclick NoSuchThing\ntap 540 1750\n");
     const GameRun run = game.Run({"--scene", "TestScene", "--script", script.string(), "--dump",
                                   game.File("dump.json").string()});
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_NE(run.output.find(script.string() + ":2: nothing visible named \"NoSuchThing\""),
+    EXPECT_NE(run.output.find(script.string() + ":3: nothing visible named \"NoSuchThing\""),
               std::string::npos)
         << run.output;
     // The commands after the failing one did not run; what ran before was saved.
