@@ -3,6 +3,7 @@
 #include "app/DumpWriter.h"
 #include "app/GameSession.h"
 #include "app/ReferenceFrame.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiElements.h"
@@ -88,7 +89,11 @@ bool ScriptRunner::FindClickTarget(const std::string& name, Vector2& screen) {
         const auto* collider = object->GetComponent<Collider2D>();
         if (!collider || !collider->IsActiveAndEnabled()) continue;
         const Bounds2D bounds = collider->WorldBounds();
-        screen = camera->WorldToScreenPoint(Vector3((bounds.min + bounds.max) * 0.5f)).XY();
+        const Vector2 at =
+            camera->WorldToScreenPoint(Vector3((bounds.min + bounds.max) * 0.5f)).XY();
+        // Only what the camera shows can be tapped.
+        if (!OnScreen(at)) continue;
+        screen = at;
         return true;
     }
     return false;
@@ -103,6 +108,12 @@ bool ScriptRunner::WaitFor(const std::string& name, double seconds) {
         _session.RunFrames(1);
     }
     return FindClickTarget(name, unused);
+}
+
+bool ScriptRunner::OnScreen(Vector2 screen) const {
+    const Screen& size = _session.GetEngine().GetScreen();
+    return screen.x >= 0 && screen.y >= 0 && screen.x < float(size.width) &&
+           screen.y < float(size.height);
 }
 
 Vector2 ScriptRunner::ToScreen(Vector2 reference) {

@@ -25,6 +25,7 @@ private:
     bool FindClickTarget(const std::string& name, Vector2& screen);
     // Runs frames until `name` can be clicked, at most `seconds`; whether it could.
     bool WaitFor(const std::string& name, double seconds);
+    bool OnScreen(Vector2 screen) const;
     Vector2 ToScreen(Vector2 reference);
 
     GameSession& _session;

@@ -80,6 +80,12 @@ void GameManager::HideKingBalls() {
         if (fraction.MainBall) fraction.MainBall->GetObject().SetActive(false);
 }
 
+bool GameManager::WinRunningBattle() {
+    if (!CurrentRegion) return false;
+    StartRoutine(Win());
+    return true;
+}
+
 Routine GameManager::Win() {
     if (_isStageEnd) co_return;
     _isStageEnd = true;
@@ -110,7 +116,7 @@ void GameManager::HandOverBattleArea() {
 
 void GameManager::Update() {
     const Input& input = GetInput();
-    if (input.GetKeyDown(KeyCode::F1)) StartRoutine(Win());
+    if (input.GetKeyDown(KeyCode::F1)) WinRunningBattle();
     if (input.GetKeyDown(KeyCode::F2)) RunWorldTurnAndReload();
 }
 

@@ -47,6 +47,8 @@ public:
     static void LunchBattle(Region& region);
     void StartStage(Region& region);
 
+    // The debug win (F1, the console): only a running battle can be won; false without one.
+    bool WinRunningBattle();
     // The two endings; the first one started decides, a later one does nothing.
     Routine Win();
     Routine Lose();

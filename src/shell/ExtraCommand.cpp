@@ -52,5 +52,5 @@ void ExtraCommand::WinBattle(DebugConsole& console) {
         console.Print("No battle controller in this scene");
         return;
     }
-    battle->StartRoutine(battle->Win());
+    if (!battle->WinRunningBattle()) console.Print("No battle running");
 }

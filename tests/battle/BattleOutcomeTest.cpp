@@ -75,12 +75,18 @@ TEST_F(BattleOutcome, LossComesWhileThePlayersOwnUnitsStillFly) {
     EXPECT_EQ(Level::Current(), 0);
 }
 
-TEST_F(BattleOutcome, SecondOutcomeIsIgnoredAndF1Wins) {
+TEST_F(BattleOutcome, SecondOutcomeIsIgnoredAndF1WinsOnlyARunningBattle) {
+    const auto pressF1 = [this] {
+        engine.GetInput().FeedKey(KeyCode::F1, true);
+        Frames(1);
+        engine.GetInput().FeedKey(KeyCode::F1, false);
+        Seconds(1);
+    };
+    pressF1();
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(Level::Current(), 0);
     Launch({{{0, 0}, 0}, {{3, 0}, 1}});
-    engine.GetInput().FeedKey(KeyCode::F1, true);
-    Frames(1);
-    engine.GetInput().FeedKey(KeyCode::F1, false);
-    Seconds(1);
+    pressF1();
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(Level::Current(), 1);
     Manager().StartRoutine(Manager().Lose());

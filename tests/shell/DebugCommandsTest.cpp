@@ -12,6 +12,7 @@
 #include "shell/ExtraCommand.h"
 #include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
+#include "worldmap/Region.h"
 
 using DrovaneGames::DrovaneAds::AdsWork;
 
@@ -58,9 +59,16 @@ TEST_F(DebugCommands, WinStartsTheRunningBattlesWinAndSaysSoWithoutOne) {
     EXPECT_TRUE(console().Run("win"));
     EXPECT_EQ(console().Output().back(), "No battle controller in this scene");
     scene().CreateObject("GameManager").AddComponent<Tamber::Balance::GameManager>();
+    // Between battles there is nothing to win: the level stays.
+    EXPECT_TRUE(console().Run("win"));
+    EXPECT_EQ(console().Output().back(), "No battle running");
+    EXPECT_EQ(Level::Current(), 0);
+    Tamber::Balance::GameManager::CurrentRegion =
+        &scene().CreateObject("Battle Area").AddComponent<Region>();
     EXPECT_TRUE(console().Run("win"));
     EXPECT_TRUE(Log::Contains("Win!"));
     EXPECT_EQ(Level::Current(), 1);
+    Tamber::Balance::GameManager::CurrentRegion = nullptr;
 }
 
 TEST_F(DebugCommands, SkinFlagAllUnlocksEveryFlagAndKeepsTheWornOne) {
