@@ -19,6 +19,7 @@ void AIGlobalMapManager::Awake() {
 
 Routine AIGlobalMapManager::BotTurnAsync() {
     const Ref<AIGlobalMapManager> self = this;
+    const std::vector<ProvincePtr> kingsBefore = KingProvinces();
     MovePlayerKing();
     size_t overrideCursor = 0;
     for (int fracId = c_firstAiFraction; fracId < EndOfMovingFractions(); ++fracId) {
@@ -28,16 +29,30 @@ Routine AIGlobalMapManager::BotTurnAsync() {
     }
     co_await Wait::Frame();
     if (!self) co_return;
-    WriteTurn();
+    WriteTurn(kingsBefore);
 }
 
 // One write of the save file for the whole turn: every dirty region written on its own would
 // cost a crash-safe file write each, and a crash half-way would keep half a turn.
-void AIGlobalMapManager::WriteTurn() {
+void AIGlobalMapManager::WriteTurn(const std::vector<ProvincePtr>& kingsBefore) {
     SaveStore::Batch batch(GetEngine().Saves());
     if (RegionFractionsSystem::Instance)
         SaveFractionsToDisk(RegionFractionsSystem::Instance->Fractions);
     SaveProvinceSystem::Save();
+    const std::vector<ProvincePtr> kingsAfter = KingProvinces();
+    size_t moved = 0;
+    for (size_t i = 0; i < kingsAfter.size() && i < kingsBefore.size(); ++i)
+        if (kingsAfter[i] != kingsBefore[i]) ++moved;
+    Log::Info("AI turn: " + std::to_string(moved) + " of " + std::to_string(kingsAfter.size()) +
+              " kings moved, their places saved");
+}
+
+std::vector<ProvincePtr> AIGlobalMapManager::KingProvinces() {
+    std::vector<ProvincePtr> kings;
+    if (RegionFractionsSystem::Instance)
+        for (const Fraction& fraction : RegionFractionsSystem::Instance->Fractions)
+            kings.push_back(fraction.ProvinceWithKing);
+    return kings;
 }
 
 void AIGlobalMapManager::BotTurn() {

@@ -48,6 +48,8 @@ private:
     static int EndOfMovingFractions();
     // Plays fraction `fracId` with its override when the cursor is on it, else the simple logic.
     void PlayFraction(int fracId, size_t& overrideCursor);
-    // The kings' places and the dirty region records, so the turn survives the reload.
-    void WriteTurn();
+    // The kings' places and the dirty region records, so the turn survives the reload; the log
+    // tells how many kings the turn moved.
+    void WriteTurn(const std::vector<ProvincePtr>& kingsBefore);
+    static std::vector<ProvincePtr> KingProvinces();
 };

@@ -97,6 +97,8 @@ TEST_F(AIGlobalMapManagerTest, AsyncTurnPlaysOneFractionPerFrameThenWritesOnce) 
     EXPECT_EQ(engine.Saves().FileWrites(), writesBefore);
     Frames(1);
     EXPECT_EQ(engine.Saves().FileWrites(), writesBefore + 1);
+    EXPECT_TRUE(Log::Contains("AI turn: "));
+    EXPECT_TRUE(Log::Contains(" kings moved, their places saved"));
     for (int id = 1; id <= c_countries; ++id)
         EXPECT_FALSE(RegionAt(size_t(id - 1)).SaveData.IsDirty);
 }
