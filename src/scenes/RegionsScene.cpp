@@ -463,6 +463,9 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             MakeAttackTargets(scene, settings, MakeLinks(scene, links, campaign.Regions, settings));
         campaign._neiborsGenerator = &targets;
         parts.targets = &targets;
+        // The battle board shows the battle alone: the map's attack options go while it runs.
+        parts.battle.manager->OnBattleStartEvent.AddListener(
+            [&targets] { targets.HideAttackOptions(); });
         parts.generator = &MakeLevelGenerator(scene, settings);
         ScaleRegionBallsSystem& scaler = MakeScaler(scene, cameraMove, settings);
         parts.scaler = &scaler;

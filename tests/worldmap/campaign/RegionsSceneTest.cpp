@@ -167,14 +167,17 @@ TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
 }
 
 // The first battle of a run is framed at the area's size: the banner strip check lets the
-// camera zoom although no earlier move has ended (the first level's battle starts at once).
-TEST_F(RegionsSceneRun, TheFirstBattleOfARunZoomsOntoItsArea) {
+// camera zoom although no earlier move has ended (the first level's battle starts at once). The
+// map's attack markers are gone from the battle board.
+TEST_F(RegionsSceneRun, TheFirstBattleOfARunZoomsOntoItsAreaAndHidesTheAttackMarkers) {
     Level::SetCurrent(0);
     Load();
     ASSERT_TRUE(GameManager::CurrentRegion);
     Seconds(4);
     const CameraToRegion& camera = *CameraToRegion::Instance;
     EXPECT_NEAR(camera.CamSize(), camera.size, 0.01f);
+    ASSERT_FALSE(Targets().Markers.empty());
+    for (const auto& marker : Targets().Markers) EXPECT_FALSE(marker->ActiveSelf());
 }
 
 TEST_F(RegionsSceneRun, AQuickTapOnAPartOfTheWorldLooksThere) {
