@@ -1,6 +1,8 @@
 #include "autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "battle/GameManager.h"
 #include "battle/Level.h"
@@ -19,6 +21,9 @@ constexpr double c_settleSeconds = 0.5;
 constexpr double c_idleSeconds = 0.1;
 constexpr double c_dragLegSeconds = 0.1;
 constexpr double c_moveRestSeconds = 0.5;
+// A drag of the map: a stroke of this share of the screen's height over this many seconds.
+constexpr float c_panShareOfScreen = 0.2f;
+constexpr double c_panSeconds = 0.25;
 // The campaign starts in the first frame after the map's scene is made; one more and it has
 // placed everything.
 constexpr int64_t c_mapStartFrames = 2;
@@ -70,26 +75,19 @@ bool Autoplay::Run(std::string& error) {
     return _error.empty();
 }
 
+// In the order a player answers the screen: the windows first, the map last.
 bool Autoplay::Act() {
-    return AcceptTerms() || ChooseCountry() || LeaveEndScreen() || ClosePopUp() || Fight() ||
-           Play() || Attack();
-}
-
-bool Autoplay::AcceptTerms() {
-    const auto accept = _screen.TermsAcceptButton();
-    return accept && TapAndSettle(*accept);
+    return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() ||
+           TapIfShown(_screen.EndScreenButton()) || TapIfShown(_screen.PopUpButton()) || Fight() ||
+           TapIfShown(_screen.PlayButton()) || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
     if (!_screen.InSelection()) return false;
-    if (_screen.CountryChosen()) {
-        const auto start = _screen.StartButton();
-        return start && TapAndSettle(*start);
-    }
+    if (_screen.CountryChosen()) return TapIfShown(_screen.StartButton());
     if (_country.empty() && !PickCountry()) return false;
     if (_screen.SearchText() != _country) return SearchCountry();
-    const auto row = _screen.CountryRow(_country);
-    return row && TapAndSettle(*row);
+    return TapIfShown(_screen.CountryRow(_country));
 }
 
 bool Autoplay::PickCountry() {
@@ -118,16 +116,6 @@ bool Autoplay::SearchCountry() {
     return true;
 }
 
-bool Autoplay::LeaveEndScreen() {
-    const auto button = _screen.EndScreenButton();
-    return button && TapAndSettle(*button);
-}
-
-bool Autoplay::ClosePopUp() {
-    const auto button = _screen.PopUpButton();
-    return button && TapAndSettle(*button);
-}
-
 // One drag: pressed on the strongest source, through the others, released on the target.
 bool Autoplay::Fight() {
     if (!_screen.BattleRunning()) return false;
@@ -142,15 +130,36 @@ bool Autoplay::Fight() {
     return true;
 }
 
-bool Autoplay::Play() {
-    const auto play = _screen.PlayButton();
-    return play && TapAndSettle(*play);
-}
-
+// An attack button on screen, else the map dragged towards the nearest one.
 bool Autoplay::Attack() {
     const std::vector<Vector2> buttons = _screen.AttackButtons();
     if (buttons.empty()) return false;
-    return TapAndSettle(buttons[size_t(_random.Range(0, int(buttons.size())))]);
+    std::vector<Vector2> tappable;
+    std::ranges::copy_if(buttons, std::back_inserter(tappable),
+                         [this](Vector2 at) { return _screen.Tappable(at); });
+    if (!tappable.empty())
+        return TapAndSettle(tappable[size_t(_random.Range(0, int(tappable.size())))]);
+    const Vector2 middle = ScreenMiddle();
+    return PanTowards(*std::ranges::min_element(
+        buttons, {}, [middle](Vector2 at) { return (at - middle).SqrMagnitude(); }));
+}
+
+// The map follows the finger: dragging away from the place brings it towards the middle.
+bool Autoplay::PanTowards(Vector2 place) {
+    const Vector2 middle = ScreenMiddle();
+    const float stroke = c_panShareOfScreen * float(_engine.GetScreen().height);
+    _input.Drag(middle, middle + (middle - place).Normalized() * stroke, FramesFor(c_panSeconds));
+    _input.RunFrames(FramesFor(c_settleSeconds));
+    return true;
+}
+
+Vector2 Autoplay::ScreenMiddle() const {
+    const Screen& screen = _engine.GetScreen();
+    return {float(screen.width) / 2, float(screen.height) / 2};
+}
+
+bool Autoplay::TapIfShown(std::optional<Vector2> screen) {
+    return screen && TapAndSettle(*screen);
 }
 
 bool Autoplay::TapAndSettle(Vector2 screen) {
@@ -165,6 +174,15 @@ void Autoplay::Observe() {
     if (!_inBattle && GameManager::CurrentRegion) BattleBegan();
     if (_inBattle && !_battleEnded && (_screen.Returning() || _screen.EndScreenButton()))
         BattleEnded();
+    if (_inBattle && !_battleEnded) NoteCaptures();
+}
+
+// A battle in which bases still change hands is moving on, however long it takes.
+void Autoplay::NoteCaptures() {
+    std::vector<int> owners = _screen.BattleOwners();
+    if (owners == _battleOwners) return;
+    _battleOwners = std::move(owners);
+    StepForward();
 }
 
 void Autoplay::BattleBegan() {
@@ -185,6 +203,9 @@ void Autoplay::BattleEnded() {
 
 void Autoplay::MapVisited() {
     _visitFrame = -1;
+    if (_levelAtVisit < 0 && _country.empty() && !_options.country.empty())
+        _report.Note("the stored game goes on with its country; --country " + _options.country +
+                     " is not used");
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();
         _battle.money = Money::MoneyCount();
@@ -215,7 +236,8 @@ std::string Autoplay::Situation() {
     if (_screen.InSelection()) return where + ", choosing a country";
     if (_screen.BattleRunning()) return where + ", in a battle";
     if (_screen.Returning()) return where + ", on the way back from a battle";
-    return where + ", on the world map";
+    if (_engine.Scenes().ActiveName() == RegionsScene::Name) return where + ", on the world map";
+    return where;
 }
 
 void Autoplay::PrintSummary() {

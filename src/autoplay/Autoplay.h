@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "autoplay/AutoplayOptions.h"
 #include "autoplay/AutoplayReport.h"
@@ -20,9 +22,9 @@ class Engine;
 
 class Autoplay {
 public:
-    // Game seconds without any step forward (a scene, a battle begun or ended) after which the
-    // game counts as stuck. A long battle takes a few minutes.
-    static constexpr double c_stuckSeconds = 600;
+    // Game seconds without any step forward (a scene, a battle begun or ended, a base taken)
+    // after which the game counts as stuck.
+    static constexpr double c_stuckSeconds = 300;
 
     Autoplay(Engine& engine, AutoplayOptions options, std::ostream& out);
     ~Autoplay();
@@ -39,15 +41,14 @@ public:
 private:
     // One thing a player would do now; false when there is nothing to do but wait.
     bool Act();
-    bool AcceptTerms();
     bool ChooseCountry();
     bool PickCountry();
     bool SearchCountry();
-    bool LeaveEndScreen();
-    bool ClosePopUp();
     bool Fight();
-    bool Play();
     bool Attack();
+    bool PanTowards(Vector2 place);
+    Vector2 ScreenMiddle() const;
+    bool TapIfShown(std::optional<Vector2> screen);
     bool TapAndSettle(Vector2 screen);
 
     // Notes battles beginning and ending and the map's visits.
@@ -55,6 +56,7 @@ private:
     void BattleBegan();
     void BattleEnded();
     void MapVisited();
+    void NoteCaptures();
     void StepForward();
     bool Done() const;
     bool Stuck() const;
@@ -78,5 +80,6 @@ private:
     std::chrono::steady_clock::time_point _wallStart;
     bool _inBattle = false, _battleEnded = false;
     AutoplayReport::Battle _battle;
+    std::vector<int> _battleOwners;  // the owner of every base, as last seen
     int _levelAtVisit = -1;
 };

@@ -26,3 +26,7 @@ void AutoplayReport::Summary(const Totals& totals) {
          << totals.wallSeconds << " s wall time (" << std::setprecision(0) << speed
          << "x real time)" << std::defaultfloat << std::endl;
 }
+
+void AutoplayReport::Note(const std::string& text) {
+    _out << "autoplay: " << text << std::endl;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 
 class AutoplayReport {
 public:
@@ -26,6 +27,7 @@ public:
     void BattleEnded(const Battle& battle);
     void ProvinceTaken(int level, size_t provinces, int money);
     void Summary(const Totals& totals);
+    void Note(const std::string& text);
 
     int Battles() const { return _wins + _losses; }
     int Wins() const { return _wins; }

@@ -23,7 +23,8 @@ std::vector<size_t> BattleTactics::OwnByStrength(const std::vector<Base>& bases,
                                                  int playerFraction) {
     std::vector<size_t> own;
     for (size_t i = 0; i < bases.size(); ++i)
-        if (bases[i].fraction == playerFraction && bases[i].units > 1) own.push_back(i);
+        if (bases[i].reachable && bases[i].fraction == playerFraction && bases[i].units > 1)
+            own.push_back(i);
     std::stable_sort(own.begin(), own.end(),
                      [&](size_t a, size_t b) { return bases[a].units > bases[b].units; });
     return own;
@@ -34,7 +35,7 @@ std::optional<size_t> BattleTactics::Weakest(const std::vector<Base>& bases, int
                                              Vector2 from) {
     std::optional<size_t> best;
     for (size_t i = 0; i < bases.size(); ++i) {
-        if (bases[i].fraction == playerFraction) continue;
+        if (!bases[i].reachable || bases[i].fraction == playerFraction) continue;
         if (!best || bases[i].units < bases[*best].units ||
             (bases[i].units == bases[*best].units &&
              (bases[i].screen - from).SqrMagnitude() < (bases[*best].screen - from).SqrMagnitude()))

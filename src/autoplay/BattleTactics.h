@@ -17,7 +17,9 @@ public:
     struct Base {
         int fraction = 0;
         int units = 0;
-        Vector2 screen;  // where a finger presses it
+        Vector2 screen;  // where a finger reaches it
+        // False when bigger neighbours cover it: a finger cannot press or release on it.
+        bool reachable = true;
     };
     struct Move {
         std::vector<size_t> sources;  // indices into the bases, strongest first
@@ -26,6 +28,7 @@ public:
 
     // Nothing when no own base can send, or when all of them together cannot take the weakest
     // other base. A base always keeps one unit at home, so it can send its count minus one.
+    // Bases a finger cannot reach take no part.
     static std::optional<Move> Choose(const std::vector<Base>& bases, int playerFraction);
 
 private:

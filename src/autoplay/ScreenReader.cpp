@@ -4,14 +4,18 @@
 #include <cctype>
 
 #include "battle/GameManager.h"
+#include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
+#include "battle/NodeHitTest.h"
 #include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameStartScene.h"
+#include "scenes/RegionsScene.h"
 #include "selection/CountrySearch.h"
 #include "selection/DisplayingList.h"
 #include "selection/DisplayingListItem.h"
@@ -26,7 +30,9 @@
 namespace {
 using Tamber::Balance::GameManager;
 
-// Attack buttons this close to the screen's edge are left alone: half of them may be off it.
+// The points of a node's collider tried for a touch: a grid of this many a side.
+constexpr int c_touchGrid = 5;
+// Buttons this close to the screen's edge are left alone: half of them may be off it.
 constexpr float c_edgeMargin = 0.05f;
 
 bool IsUnder(const SceneObject* object, const SceneObject& root) {
@@ -49,6 +55,8 @@ void ScreenReader::SceneLoaded(const std::string& name) {
     Scene& scene = _engine.GetScene();
     _terms = name == BootScene::Name ? scene.FindObjectOfType<TermsDialogPanel>() : nullptr;
     _selector = name == GameStartScene::Name ? scene.FindObjectOfType<FractionSelector>() : nullptr;
+    _battleInput =
+        name == RegionsScene::Name ? scene.FindObjectOfType<MultiControlSystem>() : nullptr;
     _elementsFrame = -1;
 }
 
@@ -100,21 +108,30 @@ std::optional<Vector2> ScreenReader::StartButton() {
 }
 
 std::optional<Vector2> ScreenReader::PlayButton() {
+    if (GameManager::CurrentRegion || Returning()) return std::nullopt;
     const UiElementInfo* play = UiElements::Find(Elements(), c_playButton);
     if (!play || !play->interactable) return std::nullopt;
     return play->screenRect.Center();
 }
 
 std::vector<Vector2> ScreenReader::AttackButtons() {
-    std::vector<Vector2> taps;
+    std::vector<Vector2> buttons;
     const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-    if (!campaign || !campaign->_neiborsGenerator || !RegionBase::ClickCheck()) return taps;
-    for (const Ref<ProvinceBase>& button : campaign->_neiborsGenerator->ProvButtons) {
-        if (!button || !button->GetObject().ActiveInHierarchy()) continue;
-        const auto at = OnScreen(button->GetTransform().Position().XY());
-        if (at && !CoveredByUi(*at)) taps.push_back(*at);
-    }
-    return taps;
+    const Camera* camera = _camera.Get(_engine);
+    if (!campaign || !campaign->_neiborsGenerator || !camera || !RegionBase::ClickCheck())
+        return buttons;
+    for (const Ref<ProvinceBase>& button : campaign->_neiborsGenerator->ProvButtons)
+        if (button && button->GetObject().ActiveInHierarchy())
+            buttons.push_back(camera->WorldToScreenPoint(button->GetTransform().Position()).XY());
+    return buttons;
+}
+
+bool ScreenReader::Tappable(Vector2 screen) {
+    const Screen& size = _engine.GetScreen();
+    const Vector2 margin{c_edgeMargin * float(size.width), c_edgeMargin * float(size.height)};
+    const Rect inside{margin.x, margin.y, float(size.width) - 2 * margin.x,
+                      float(size.height) - 2 * margin.y};
+    return inside.Contains(screen) && !CoveredByUi(screen);
 }
 
 std::optional<Vector2> ScreenReader::PopUpButton() {
@@ -131,14 +148,46 @@ bool ScreenReader::BattleRunning() {
 
 std::vector<BattleTactics::Base> ScreenReader::BattleBases() {
     std::vector<BattleTactics::Base> bases;
-    if (!GameManager::Instance) return bases;
     const Camera* camera = _camera.Get(_engine);
-    if (!camera) return bases;
-    for (const Ref<Node>& node : GameManager::Instance->Nodes)
-        if (node)
-            bases.push_back({node->Fraction(), node->UnitCount(),
-                             camera->WorldToScreenPoint(Vector3(node->WorldPosition())).XY()});
+    if (!GameManager::Instance || !camera) return bases;
+    for (const Ref<Node>& node : GameManager::Instance->Nodes) {
+        if (!node) continue;
+        const auto touch = TouchPoint(*node, *camera);
+        const Vector2 middle = camera->WorldToScreenPoint(Vector3(node->WorldPosition())).XY();
+        bases.push_back({node->Fraction(), node->UnitCount(), touch.value_or(middle), bool(touch)});
+    }
     return bases;
+}
+
+std::vector<int> ScreenReader::BattleOwners() const {
+    std::vector<int> owners;
+    if (GameManager::Instance)
+        for (const Ref<Node>& node : GameManager::Instance->Nodes)
+            if (node) owners.push_back(node->Fraction());
+    return owners;
+}
+
+// A node's middle when a finger there reaches it, else the point of its collider nearest the
+// middle that does: a big neighbour's ball may lie over part of it.
+std::optional<Vector2> ScreenReader::TouchPoint(const Node& node, const Camera& camera) {
+    const Vector2 middle = node.WorldPosition();
+    std::vector<Vector2> points{middle};
+    if (const auto* collider = node.GetComponent<Collider2D>()) {
+        const Bounds2D bounds = collider->WorldBounds();
+        const Vector2 cell = (bounds.max - bounds.min) / float(c_touchGrid);
+        for (int i = 0; i < c_touchGrid; ++i)
+            for (int j = 0; j < c_touchGrid; ++j)
+                points.push_back(bounds.min +
+                                 Vector2{cell.x * (float(i) + 0.5f), cell.y * (float(j) + 0.5f)});
+    }
+    std::ranges::stable_sort(points, {},
+                             [middle](Vector2 p) { return (p - middle).SqrMagnitude(); });
+    const uint32_t mask =
+        _battleInput ? _battleInput->_nodeLayerMask : NodeHitTest::c_nodeLayerMask;
+    for (Vector2 point : points)
+        if (NodeHitTest::At(_engine, point, mask).node == &node)
+            return camera.WorldToScreenPoint(Vector3(point)).XY();
+    return std::nullopt;
 }
 
 std::optional<Vector2> ScreenReader::EndScreenButton() {
@@ -152,6 +201,10 @@ bool ScreenReader::Returning() const {
 }
 
 std::optional<Vector2> ScreenReader::ButtonUnder(const SceneObject& root) {
+    // Windows show by waking their panels: while none is awake the interface need not be read.
+    if (std::ranges::none_of(root.Children(),
+                             [](const SceneObject* child) { return child->ActiveInHierarchy(); }))
+        return std::nullopt;
     const auto& elements = Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (it->kind == "Button" && it->interactable && IsUnder(it->object, root))
@@ -173,16 +226,6 @@ bool ScreenReader::CoveredByUi(Vector2 screen) {
             e.screenRect.width >= float(size.width) && e.screenRect.height >= float(size.height);
         return !wholeScreen && e.screenRect.Contains(screen);
     });
-}
-
-std::optional<Vector2> ScreenReader::OnScreen(Vector2 world) {
-    const Camera* camera = _camera.Get(_engine);
-    if (!camera) return std::nullopt;
-    const Vector2 viewport = camera->WorldToViewportPoint(Vector3(world)).XY();
-    if (viewport.x < c_edgeMargin || viewport.x > 1 - c_edgeMargin || viewport.y < c_edgeMargin ||
-        viewport.y > 1 - c_edgeMargin)
-        return std::nullopt;
-    return camera->WorldToScreenPoint(Vector3(world)).XY();
 }
 
 const std::vector<UiElementInfo>& ScreenReader::Elements() {

@@ -15,8 +15,11 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/UiElements.h"
 
+class Camera;
 class Engine;
 class FractionSelector;
+class MultiControlSystem;
+class Node;
 class SceneObject;
 class TermsDialogPanel;
 
@@ -45,13 +48,17 @@ public:
 
     // The world map.
     std::optional<Vector2> PlayButton();
-    // The attack buttons on screen that a tap would reach, while the map takes taps.
+    // Where the attack buttons are, on screen or off it, while the map takes taps.
     std::vector<Vector2> AttackButtons();
+    // Well inside the screen and on the map, not on the interface.
+    bool Tappable(Vector2 screen);
     std::optional<Vector2> PopUpButton();
 
     // The battle: running from its start until its end screen shows.
     bool BattleRunning();
+    // Every base with its owner, count and where a finger reaches it.
     std::vector<BattleTactics::Base> BattleBases();
+    std::vector<int> BattleOwners() const;
     std::optional<Vector2> EndScreenButton();
     // The way back from the end screen has begun: the AI turn, then the map's reload.
     bool Returning() const;
@@ -59,14 +66,15 @@ public:
 private:
     // The topmost visible button under `root` that takes taps.
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
+    std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
     bool CoveredByUi(Vector2 screen);
-    std::optional<Vector2> OnScreen(Vector2 world);
     const std::vector<UiElementInfo>& Elements();
 
     Engine& _engine;
     Ref<TermsDialogPanel> _terms;
     Ref<FractionSelector> _selector;
+    Ref<MultiControlSystem> _battleInput;
     CachedMainCamera _camera;
     // The visible elements, listed once per frame.
     std::vector<UiElementInfo> _elements;
