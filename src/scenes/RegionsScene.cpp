@@ -457,6 +457,10 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         MakeSkins(scene);
         MakeCampaignObjects(scene, campaign, settings);
         campaign.MainCam = &cameraMove;
+        // Made before the links: its listener of the map's start then runs in the start's own
+        // frame, before the one-a-frame link checks, so no king shows unscaled.
+        ScaleRegionBallsSystem& scaler = MakeScaler(scene, cameraMove, settings);
+        parts.scaler = &scaler;
         SceneObject& links = scene.CreateObject("Links");
         campaign._shipsParent = &links;
         ProvinceNeibors& targets =
@@ -467,8 +471,6 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         parts.battle.manager->OnBattleStartEvent.AddListener(
             [&targets] { targets.HideAttackOptions(); });
         parts.generator = &MakeLevelGenerator(scene, settings);
-        ScaleRegionBallsSystem& scaler = MakeScaler(scene, cameraMove, settings);
-        parts.scaler = &scaler;
         parts.decorations = &MakeDecorations(scene, settings);
         MakeMapCamera(cameraMove, scaler, camera);
         MakeMapMusic(cameraMove.GetObject(), settings);

@@ -31,6 +31,7 @@
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/WorldMapData.h"
 #include "worldmap/WorldMapKeys.h"
 #include "worldmap/procedural/NeiborHelper.h"
@@ -178,6 +179,19 @@ TEST_F(RegionsSceneRun, TheFirstBattleOfARunZoomsOntoItsAreaAndHidesTheAttackMar
     EXPECT_NEAR(camera.CamSize(), camera.size, 0.01f);
     ASSERT_FALSE(Targets().Markers.empty());
     for (const auto& marker : Targets().Markers) EXPECT_FALSE(marker->ActiveSelf());
+}
+
+// On a reload from inside the game the camera stands close at once: the kings must be scaled
+// to it in the first frame, not after the links have had their frames.
+TEST_F(RegionsSceneRun, KingBallsAreScaledToTheZoomFromTheFirstFrame) {
+    engine.Saves().SaveBool(WorldMapKeys::WasRestart, true);
+    Load();
+    const float size = Camera::Main(engine)->orthographicSize;
+    const float expected = std::min(size * ScaleRegionBallsSystem::c_ballScalePerSize,
+                                    ScaleRegionBallsSystem::c_maxScale);
+    const Fraction& player = Campaign().Fractions[c_player];
+    ASSERT_TRUE(player.MainBall);
+    EXPECT_FLOAT_EQ(player.MainBall->GetTransform().LocalScale().x, expected);
 }
 
 TEST_F(RegionsSceneRun, AQuickTapOnAPartOfTheWorldLooksThere) {
