@@ -30,8 +30,6 @@ public:
     void Note(const std::string& text);
 
     int Battles() const { return _wins + _losses; }
-    int Wins() const { return _wins; }
-    int Losses() const { return _losses; }
 
 private:
     std::ostream& _out;
