@@ -67,7 +67,7 @@ TEST(Autoplay, PlaysFromAnEmptyFolderAndTheNextRunContinues) {
     const GameRun first = game.Run({"--headless", "--autoplay", "--battles", "2", "--country",
                                     "france", "--dump", game.File("first.json").string()});
     ASSERT_EQ(first.status, 0) << first.output;
-    EXPECT_NE(first.output.find("Selected from list, id: 55, fraction: France"), std::string::npos);
+    EXPECT_NE(first.output.find("fraction: France, country: France"), std::string::npos);
     const std::vector<BattleLine> played = BattleLines(first.output);
     ASSERT_EQ(played.size(), 2u) << first.output;
     ExpectCampaign(played, 0);
