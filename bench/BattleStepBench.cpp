@@ -17,6 +17,7 @@
 #include "battle/Unit.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Physics2D.h"
 #include "scenes/BattleScene.h"
 #include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
@@ -136,6 +137,7 @@ void StepWithUnitsInFlight(benchmark::State& state) {
     }
     state.counters["units"] = double(engine.GetScene().FindObjectsOfType<Unit>().size());
     state.counters["resent_per_step"] = double(resent) / double(frames);
+    state.counters["contacts"] = double(engine.Physics().ContactCount());
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 // One physics step of a crowded battle: moving trigger units in a field, with contacts reported
 // to a component on every unit. Compare against the 16.6 ms frame of a 60 fps phone (a frame
-// runs about one step).
+// runs about one step). In the first all units share a layer that touches itself; in the second
+// they belong to two sides on layers of their own that ignore themselves, as a battle's
+// fractions fly, so only contacts between the sides count.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,9 +26,13 @@ public:
 
 // Units of radius 0.08 to 0.12 spread over a field of one unit of area each, moving at up to 2
 // world units a second; they turn round every 100 steps so the crowd stays in the field.
-void BM_PhysicsStep(benchmark::State& state) {
+void StepCrowd(benchmark::State& state, int sides) {
     Log::SetEcho(false);
     Engine engine;
+    constexpr int kFirstLayer = 9;
+    if (sides > 1)
+        for (int layer = kFirstLayer; layer < kFirstLayer + sides; ++layer)
+            engine.Physics().IgnoreLayerCollision(layer, layer);
     const int count = int(state.range(0));
     const float side = std::sqrt(float(count));
     std::mt19937 random(3);
@@ -35,7 +41,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     std::vector<Rigidbody2D*> bodies;
     for (int i = 0; i < count; ++i) {
         SceneObject& unit = engine.GetScene().CreateObject("unit");
-        unit.SetLayer(9);
+        unit.SetLayer(kFirstLayer + i % sides);
         unit.GetTransform().SetPosition({place(random), place(random)});
         auto& collider = unit.AddComponent<CircleCollider2D>();
         collider.radius = size(random);
@@ -55,6 +61,15 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["contacts"] = double(physics.ContactCount());
 }
 
+void BM_PhysicsStep(benchmark::State& state) {
+    StepCrowd(state, 1);
+}
+
+void BM_PhysicsStepTwoSides(benchmark::State& state) {
+    StepCrowd(state, 2);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PhysicsStep)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepTwoSides)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +17,7 @@ std::pair<uint64_t, uint64_t> PairKey(const T& contact) {
 
 Physics2D::Physics2D(Engine&) {
     _layerCollides.fill(AllLayers);
+    UpdateGroupMatrix();
 }
 
 uint32_t Physics2D::LayerBit(int layer) {
@@ -23,70 +25,119 @@ uint32_t Physics2D::LayerBit(int layer) {
 }
 
 void Physics2D::Step(float dt) {
+    CloseGaps(_bodies, _removedBodies);
+    CloseGaps(_colliders, _removedColliders);
     MoveBodies(dt);
     FindTouching();
     ReportContacts();
+}
+
+// Units come and go by the dozen each step: one pass closes the gaps instead of a shift of the
+// whole list for every removal. The order is kept.
+template <typename T>
+void Physics2D::CloseGaps(std::vector<T*>& list, size_t& gaps) {
+    if (gaps == 0) return;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->_index = uint32_t(i);
+    gaps = 0;
 }
 
 void Physics2D::MoveBodies(float dt) {
     for (Rigidbody2D* body : _bodies) body->Advance(dt);
 }
 
+// The grid hands out pairs by index, and indices follow serials, so the pairs come in the order
+// the contacts are kept in.
 void Physics2D::FindTouching() {
     _boxes.resize(_colliders.size());
-    for (size_t i = 0; i < _colliders.size(); ++i) _boxes[i] = _colliders[i]->WorldBounds();
-    _grid.FindPairs(_boxes, _pairs);
+    _groups.resize(_colliders.size());
+    for (size_t i = 0; i < _colliders.size(); ++i) {
+        _boxes[i] = _colliders[i]->WorldBounds();
+        _groups[i] = GroupOf(*_colliders[i]);
+    }
+    _grid.FindPairs(_boxes, _groups, _groupMatrix, _pairs);
     _touching.clear();
     for (const auto& [i, j] : _pairs) {
         Collider2D* a = _colliders[i];
         Collider2D* b = _colliders[j];
-        if (!CanTouch(*a, *b) || !a->Overlaps(*b)) continue;
-        if (a->_serial > b->_serial) std::swap(a, b);
+        if (&a->GetObject() == &b->GetObject() || !a->Overlaps(*b)) continue;
         _touching.push_back({a->_serial, b->_serial, a, b});
     }
-    std::sort(_touching.begin(), _touching.end(),
-              [](const Touching& x, const Touching& y) { return PairKey(x) < PairKey(y); });
 }
 
-bool Physics2D::CanTouch(const Collider2D& a, const Collider2D& b) const {
-    if (&a.GetObject() == &b.GetObject()) return false;
-    if (!a.isTrigger && !b.isTrigger) return false;
-    return !GetIgnoreLayerCollision(a.Layer(), b.Layer());
+// A layer outside 0..31 touches nothing.
+uint8_t Physics2D::GroupOf(const Collider2D& c) {
+    const int layer = c.Layer();
+    return LayerBit(layer) ? GroupOf(layer, c.isTrigger) : BroadPhaseGrid::NoGroup;
+}
+
+// Two colliders touch when their layers do and at least one of them is a trigger.
+void Physics2D::UpdateGroupMatrix() {
+    for (int a = 0; a < LayerCount; ++a) {
+        uint64_t triggers = 0, solids = 0;
+        for (int b = 0; b < LayerCount; ++b) {
+            if (GetIgnoreLayerCollision(a, b)) continue;
+            triggers |= uint64_t(1) << GroupOf(b, true);
+            solids |= uint64_t(1) << GroupOf(b, false);
+        }
+        _groupMatrix[GroupOf(a, true)] = triggers | solids;
+        _groupMatrix[GroupOf(a, false)] = triggers;
+    }
 }
 
 // Contacts that ended are reported first, then those that began; a callback may deactivate or
 // destroy either side, so every side is checked again just before it is told.
 void Physics2D::ReportContacts() {
-    std::vector<Contact> kept, ended;
-    std::vector<Touching> began;
-    for (size_t old = 0, now = 0; old < _contacts.size() || now < _touching.size();) {
-        if (now == _touching.size() ||
-            (old < _contacts.size() && PairKey(_contacts[old]) < PairKey(_touching[now])))
-            ended.push_back(std::move(_contacts[old++]));
-        else if (old == _contacts.size() || PairKey(_touching[now]) < PairKey(_contacts[old]))
-            began.push_back(_touching[now++]);
-        else {
-            kept.push_back(std::move(_contacts[old++]));
-            ++now;
-        }
-    }
-    _contacts = std::move(kept);
-
-    for (const Contact& c : ended) {
+    SplitContacts();
+    for (const Contact& c : _ended) {
         Collider2D* a = c.a.Get();
         Collider2D* b = c.b.Get();
         if (!a || !b) continue;
         Notify(*a, *b, false);
         Notify(*b, *a, false);
     }
-    for (const Touching& t : began) {
+    const size_t kept = _contacts.size();
+    for (const Touching& t : _began) {
         if (!StillAsFound(*t.a, t.serialA) || !StillAsFound(*t.b, t.serialB)) continue;
         _contacts.push_back({t.serialA, t.serialB, Ref<Collider2D>(t.a), Ref<Collider2D>(t.b)});
         Notify(*t.a, *t.b, true);
         Notify(*t.b, *t.a, true);
     }
-    std::sort(_contacts.begin(), _contacts.end(),
-              [](const Contact& x, const Contact& y) { return PairKey(x) < PairKey(y); });
+    MergeBegun(kept);
+}
+
+// Walks the contacts and this step's touching pairs, both in order: the contacts still touching
+// stay, the others have ended, and the pairs not yet in contact begin.
+void Physics2D::SplitContacts() {
+    _kept.clear();
+    _ended.clear();
+    _began.clear();
+    for (size_t old = 0, now = 0; old < _contacts.size() || now < _touching.size();) {
+        if (now == _touching.size() ||
+            (old < _contacts.size() && PairKey(_contacts[old]) < PairKey(_touching[now])))
+            _ended.push_back(std::move(_contacts[old++]));
+        else if (old == _contacts.size() || PairKey(_touching[now]) < PairKey(_contacts[old]))
+            _began.push_back(_touching[now++]);
+        else {
+            _kept.push_back(std::move(_contacts[old++]));
+            ++now;
+        }
+    }
+    _contacts.swap(_kept);
+}
+
+// The contacts kept and those that began are each in order; one merge keeps the whole in order.
+void Physics2D::MergeBegun(size_t kept) {
+    const auto begun = _contacts.begin() + std::ptrdiff_t(kept);
+    _merged.clear();
+    std::merge(std::make_move_iterator(_contacts.begin()), std::make_move_iterator(begun),
+               std::make_move_iterator(begun), std::make_move_iterator(_contacts.end()),
+               std::back_inserter(_merged),
+               [](const Contact& x, const Contact& y) { return PairKey(x) < PairKey(y); });
+    _contacts.swap(_merged);
+    _merged.clear();
+    _kept.clear();
+    _ended.clear();
 }
 
 bool Physics2D::StillAsFound(const Collider2D& c, uint64_t serial) {
@@ -109,6 +160,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     auto set = [ignore](uint32_t& row, uint32_t bit) { row = ignore ? row & ~bit : row | bit; };
     set(_layerCollides[size_t(layerA)], LayerBit(layerB));
     set(_layerCollides[size_t(layerB)], LayerBit(layerA));
+    UpdateGroupMatrix();
 }
 
 // A layer outside 0..31 touches nothing.
@@ -120,7 +172,7 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
 template <typename Match>
 Collider2D* Physics2D::FirstMatch(uint32_t layerMask, Match&& match) const {
     for (Collider2D* c : _colliders)
-        if ((c->LayerBit() & layerMask) && match(*c)) return c;
+        if (c && (c->LayerBit() & layerMask) && match(*c)) return c;
     return nullptr;
 }
 
@@ -128,7 +180,7 @@ template <typename Match>
 std::vector<Collider2D*> Physics2D::AllMatches(uint32_t layerMask, Match&& match) const {
     std::vector<Collider2D*> out;
     for (Collider2D* c : _colliders)
-        if ((c->LayerBit() & layerMask) && match(*c)) out.push_back(c);
+        if (c && (c->LayerBit() & layerMask) && match(*c)) out.push_back(c);
     return out;
 }
 
@@ -143,7 +195,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     Collider2D* nearest = nullptr;
     float nearestDistance = distance;
     for (Collider2D* c : _colliders) {
-        if (!(c->LayerBit() & layerMask)) continue;
+        if (!c || !(c->LayerBit() & layerMask)) continue;
         const float d = c->RaycastShape(origin, unit, nearestDistance);
         if (d >= 0 && (!nearest || d < nearestDistance)) {
             nearest = c;
@@ -182,9 +234,8 @@ void Physics2D::Add(Collider2D& collider) {
 
 void Physics2D::Remove(Collider2D& collider) {
     if (!collider.InSimulation()) return;
-    _colliders.erase(_colliders.begin() + collider._index);
-    for (size_t i = collider._index; i < _colliders.size(); ++i)
-        _colliders[i]->_index = uint32_t(i);
+    _colliders[collider._index] = nullptr;
+    ++_removedColliders;
     collider._index = Collider2D::kNotInSimulation;
 }
 
@@ -197,7 +248,7 @@ void Physics2D::Add(Rigidbody2D& body) {
 
 void Physics2D::Remove(Rigidbody2D& body) {
     if (!body._inSimulation) return;
-    _bodies.erase(_bodies.begin() + body._index);
-    for (size_t i = body._index; i < _bodies.size(); ++i) _bodies[i]->_index = uint32_t(i);
+    _bodies[body._index] = nullptr;
+    ++_removedBodies;
     body._inSimulation = false;
 }

@@ -1,6 +1,7 @@
 // The 2D physics world: moves the bodies each physics step, reports trigger contacts to both
 // sides as they begin and end, and answers point, circle and ray queries by layer mask.
-// A uniform grid finds the candidate pairs, so hundreds of moving units stay cheap.
+// A uniform grid finds the candidate pairs and never looks at pairs that the layer matrix or the
+// trigger rule exclude, so hundreds of moving units stay cheap.
 #pragma once
 
 #include <array>
@@ -50,7 +51,7 @@ public:
     std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius,
                                               uint32_t layerMask = AllLayers) const;
 
-    size_t ColliderCount() const { return _colliders.size(); }
+    size_t ColliderCount() const { return _colliders.size() - _removedColliders; }
     size_t ContactCount() const { return _contacts.size(); }
 
 private:
@@ -73,10 +74,16 @@ private:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
 
+    template <typename T>
+    static void CloseGaps(std::vector<T*>& list, size_t& gaps);
     void MoveBodies(float dt);
     void FindTouching();
+    static uint8_t GroupOf(int layer, bool trigger) { return uint8_t(layer * 2 + trigger); }
+    static uint8_t GroupOf(const Collider2D& c);
+    void UpdateGroupMatrix();
     void ReportContacts();
-    bool CanTouch(const Collider2D& a, const Collider2D& b) const;
+    void SplitContacts();
+    void MergeBegun(size_t kept);
     static bool StillAsFound(const Collider2D& c, uint64_t serial);
     static void Notify(Collider2D& self, Collider2D& other, bool began);
     template <typename Match>
@@ -84,15 +91,22 @@ private:
     template <typename Match>
     std::vector<Collider2D*> AllMatches(uint32_t layerMask, Match&& match) const;
 
+    // In the order they entered, which is the order of their serials. A removal leaves a null
+    // gap until the next step.
     std::vector<Collider2D*> _colliders;
     std::vector<Rigidbody2D*> _bodies;
+    size_t _removedColliders = 0, _removedBodies = 0;
     std::array<uint32_t, LayerCount> _layerCollides;  // bit b of row a: layers a and b touch
+    // The layer matrix and the trigger rule as broad-phase groups, one per layer and triggerness.
+    BroadPhaseGrid::GroupMatrix _groupMatrix;
     uint64_t _nextSerial = 1;
     std::vector<Contact> _contacts;  // sorted by (serialA, serialB)
 
     // Scratch of one step, kept so that a settled world allocates nothing.
     BroadPhaseGrid _grid;
     std::vector<Bounds2D> _boxes;
+    std::vector<uint8_t> _groups;
     std::vector<BroadPhaseGrid::Pair> _pairs;
-    std::vector<Touching> _touching;
+    std::vector<Touching> _touching, _began;
+    std::vector<Contact> _kept, _ended, _merged;
 };

@@ -156,6 +156,55 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase{"layer_out_of_range", 8, 40, true, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pooled unit changes layer as it changes side, and the matrix may change during a game.
+TEST_F(ContactTest, LayersAndTheMatrixAsTheyStandAtTheStepDecide) {
+    physics().IgnoreLayerCollision(10, 10);
+    auto& a = Ball("a", {0, 0}, 0.5f, 10);
+    auto& b = Ball("b", {0.5f, 0}, 0.5f, 10);
+    Step();
+    EXPECT_EQ(Recorder(a).enters, 0);
+    b.GetObject().SetLayer(11);
+    Step();
+    EXPECT_EQ(Recorder(a).enters, 1);
+    physics().IgnoreLayerCollision(10, 11);
+    Step();
+    EXPECT_EQ(Recorder(a).exits, 1);
+    b.isTrigger = a.isTrigger = false;
+    physics().IgnoreLayerCollision(10, 11, false);
+    Step();
+    EXPECT_EQ(Recorder(a).enters, 1) << "two solids";
+}
+
+// Writes every contact that begins to one shared list.
+class EnterLog final : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        log->push_back(GetObject().Name() + "<" + other.GetObject().Name());
+    }
+};
+
+// Contacts are told in the order their colliders entered the world, wherever they lie: the same
+// run is told the same way, whatever cells the grid makes.
+TEST_F(ContactTest, ContactsBeginInTheOrderTheirCollidersEntered) {
+    std::vector<std::string> log;
+    auto ball = [&](const std::string& name, Vector2 at, float radius = 0.5f) {
+        Ball(name, at, radius).GetObject().AddComponent<EnterLog>().log = &log;
+    };
+    for (int i = 0; i < 3; ++i) ball("p" + std::to_string(i), {-20.f * float(i), 5.f * float(i)});
+    for (int i = 2; i >= 0; --i)
+        ball("q" + std::to_string(i), {-20.f * float(i) + 0.5f, 5.f * float(i)});
+    Step();
+    ball("hub", {-20, 5}, 30);
+    ball("late", {0.2f, 0});
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"p0<q0",   "q0<p0",   "p1<q1",    "q1<p1",   "p2<q2",
+                                             "q2<p2",   "p0<hub",  "hub<p0",   "p0<late", "late<p0",
+                                             "p1<hub",  "hub<p1",  "p2<hub",   "hub<p2",  "q2<hub",
+                                             "hub<q2",  "q1<hub",  "hub<q1",   "q0<hub",  "hub<q0",
+                                             "q0<late", "late<q0", "hub<late", "late<hub"}));
+}
+
 TEST_F(ContactTest, CollidersOfOneObjectDoNotTouchEachOther) {
     auto& a = Ball("a", {0, 0});
     a.GetObject().AddComponent<CircleCollider2D>().isTrigger = true;

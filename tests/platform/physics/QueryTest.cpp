@@ -92,6 +92,25 @@ TEST_F(OverlapTest, ScaleAndOffsetPlaceTheCircle) {
     EXPECT_FALSE(physics().OverlapPoint({1, 1}));
 }
 
+// A collider that left keeps no place in the queries, and one that comes back is the latest.
+TEST_F(OverlapTest, QueriesBetweenStepsSkipCollidersThatLeftInTheOrderTheyEntered) {
+    auto& a = Ball("a", {0, 0});
+    auto& b = Ball("b", {0, 0});
+    auto& c = Ball("c", {0, 0});
+    Step();
+    b.SetEnabled(false);
+    EXPECT_EQ(physics().OverlapPointAll({0, 0}), (std::vector<Collider2D*>{&a, &c}));
+    EXPECT_EQ(physics().ColliderCount(), 2u);
+    a.GetObject().SetActive(false);
+    EXPECT_EQ(physics().OverlapPoint({0, 0}), &c);
+    EXPECT_EQ(physics().Raycast({-2, 0}, {1, 0}).Object(), &c.GetObject());
+    b.SetEnabled(true);
+    EXPECT_EQ(physics().OverlapPointAll({0, 0}), (std::vector<Collider2D*>{&c, &b}));
+    Step();
+    EXPECT_EQ(physics().OverlapPointAll({0, 0}), (std::vector<Collider2D*>{&c, &b}));
+    EXPECT_EQ(physics().ColliderCount(), 2u);
+}
+
 TEST_F(OverlapTest, AHitOutlivesNoDestroyedCollider) {
     auto& node = Ball("node", {0, 0}, 0.5f, 8);
     const RaycastHit2D hit = physics().Raycast({0, 0}, {}, 900, kNodeMask);
@@ -104,30 +123,68 @@ TEST_F(OverlapTest, AHitOutlivesNoDestroyedCollider) {
 
 // The grid must find exactly the pairs a check of every pair finds, on a random scene of small
 // and a few very large circles, while they move.
-TEST_F(OverlapTest, GridFindsTheSameContactsAsCheckingEveryPair) {
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> coordinate(-20, 20), small(0.05f, 0.8f);
-    std::vector<CircleCollider2D*> balls;
-    for (int i = 0; i < 400; ++i) {
-        const bool large = i % 100 == 0;
-        balls.push_back(&Ball("b" + std::to_string(i), {coordinate(random), coordinate(random)},
-                              large ? 9.f : small(random)));
-    }
-    for (int round = 0; round < 4; ++round) {
-        Step();
-        for (CircleCollider2D* a : balls) {
-            std::multiset<std::string> want;
-            for (CircleCollider2D* b : balls) {
-                const float reach = a->WorldRadius() + b->WorldRadius();
-                if (a != b && (a->WorldCentre() - b->WorldCentre()).SqrMagnitude() <= reach * reach)
-                    want.insert(b->GetObject().Name());
-            }
-            ASSERT_EQ(Recorder(*a).touching, want) << a->GetObject().Name() << " round " << round;
+class GridTest : public OverlapTest {
+protected:
+    // Scatters 400 circles; `setUp` picks each one's layer and triggerness.
+    template <typename SetUp>
+    void Scatter(SetUp setUp) {
+        std::uniform_real_distribution<float> coordinate(-20, 20), small(0.05f, 0.8f);
+        for (int i = 0; i < 400; ++i) {
+            const bool large = i % 100 == 0;
+            CircleCollider2D& ball =
+                Ball("b" + std::to_string(i), {coordinate(random), coordinate(random)},
+                     large ? 9.f : small(random));
+            setUp(ball);
+            balls.push_back(&ball);
         }
-        for (CircleCollider2D* b : balls)
-            b->GetTransform().SetPosition(b->GetTransform().Position() +
-                                          Vector3(coordinate(random), coordinate(random)) * 0.05f);
     }
+
+    bool Touch(const CircleCollider2D& a, const CircleCollider2D& b) {
+        if (&a == &b || (!a.isTrigger && !b.isTrigger)) return false;
+        if (physics().GetIgnoreLayerCollision(a.Layer(), b.Layer())) return false;
+        const float reach = a.WorldRadius() + b.WorldRadius();
+        return (a.WorldCentre() - b.WorldCentre()).SqrMagnitude() <= reach * reach;
+    }
+
+    void ExpectEveryPairOverFourMoves() {
+        std::uniform_real_distribution<float> step(-1, 1);
+        for (int round = 0; round < 4; ++round) {
+            Step();
+            for (CircleCollider2D* a : balls) {
+                std::multiset<std::string> want;
+                for (CircleCollider2D* b : balls)
+                    if (Touch(*a, *b)) want.insert(b->GetObject().Name());
+                ASSERT_EQ(Recorder(*a).touching, want)
+                    << a->GetObject().Name() << " round " << round;
+            }
+            for (CircleCollider2D* b : balls)
+                b->GetTransform().SetPosition(b->GetTransform().Position() +
+                                              Vector3(step(random), step(random)));
+        }
+    }
+
+    std::mt19937 random{7};
+    std::vector<CircleCollider2D*> balls;
+};
+
+TEST_F(GridTest, FindsTheSameContactsAsCheckingEveryPair) {
+    Scatter([](CircleCollider2D&) {});
+    ExpectEveryPairOverFourMoves();
+}
+
+// Crowds on layers that ignore themselves or each other, solids among triggers, and a layer out
+// of range: the grid skips what the rules exclude and nothing else.
+TEST_F(GridTest, SkipsExactlyThePairsTheLayersAndTriggersExclude) {
+    physics().IgnoreLayerCollision(10, 10);
+    physics().IgnoreLayerCollision(11, 11);
+    physics().IgnoreLayerCollision(10, 12);
+    const int layers[] = {10, 11, 12, 13, 40};
+    std::uniform_int_distribution<int> layer(0, 4), solid(0, 3);
+    Scatter([&](CircleCollider2D& ball) {
+        ball.GetObject().SetLayer(layers[layer(random)]);
+        ball.isTrigger = solid(random) != 0;
+    });
+    ExpectEveryPairOverFourMoves();
 }
 
 TEST_F(OverlapTest, ACircleAtAnUnreadablePositionTakesNoPart) {
