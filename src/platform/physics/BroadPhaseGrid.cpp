@@ -26,10 +26,14 @@ bool Paired(const BroadPhaseGrid::GroupMatrix& paired, uint8_t a, uint8_t b) {
     return (paired[a] >> b & 1) != 0;
 }
 
-// Far-away boxes share the outermost cells; they are still told apart by their boxes.
+// Far-away boxes share the outermost cells; they are still told apart by their boxes. Rounds
+// down by hand: a call to the library's floor for every corner of every box costs more than the
+// rest of the cell work.
 int32_t CellIndex(float coordinate, float cellsPerUnit) {
     constexpr float kOutermost = 2e9f;
-    return int32_t(std::clamp(std::floor(coordinate * cellsPerUnit), -kOutermost, kOutermost));
+    const float at = std::clamp(coordinate * cellsPerUnit, -kOutermost, kOutermost);
+    const int32_t truncated = int32_t(at);
+    return float(truncated) > at ? truncated - 1 : truncated;
 }
 
 BroadPhaseGrid::Pair Ordered(uint32_t a, uint32_t b) {
@@ -54,35 +58,31 @@ void BroadPhaseGrid::FindPairs(const std::vector<Bounds2D>& boxes,
                                std::vector<Pair>& pairs) {
     pairs.clear();
     MarkTakingPart(boxes, groups, paired);
-    _cellsPerUnit = 1 / CellSize(boxes);
     SortIntoCells(boxes, groups);
     PairsInCells(boxes, paired, pairs);
     PairsOfLargeBoxes(boxes, groups, paired, pairs);
     SortPairs(pairs, boxes.size());
 }
 
-// A box whose group is paired with no group can never be part of a pair.
+// A box whose group is paired with no group can never be part of a pair. The cells are twice the
+// mean size of the boxes taking part: most boxes then cover one to four cells.
 void BroadPhaseGrid::MarkTakingPart(const std::vector<Bounds2D>& boxes,
                                     const std::vector<uint8_t>& groups, const GroupMatrix& paired) {
     _kinds.resize(boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const bool grouped = groups[i] < GroupCount && paired[groups[i]] != 0;
-        _kinds[i] = grouped && IsFinite(boxes[i]) ? Kind::InGrid : Kind::Skipped;
-    }
-}
-
-// Twice the mean size of the boxes taking part: most boxes then cover one to four cells.
-float BroadPhaseGrid::CellSize(const std::vector<Bounds2D>& boxes) const {
-    double total = 0;
+    _mixedGroups = false;
+    double totalSize = 0;
     size_t count = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
-        if (_kinds[i] == Kind::Skipped) continue;
         const Bounds2D& b = boxes[i];
-        total += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+        const bool grouped = groups[i] < GroupCount && paired[groups[i]] != 0;
+        _kinds[i] = grouped && IsFinite(b) ? Kind::InGrid : Kind::Skipped;
+        if (_kinds[i] == Kind::Skipped) continue;
+        _mixedGroups |= groups[i] != groups[0];
+        totalSize += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
         ++count;
     }
-    const double mean = count ? total / double(count) : 1.0;
-    return std::max(kMinCellSize, float(2 * mean));
+    const double mean = count ? totalSize / double(count) : 1.0;
+    _cellsPerUnit = 1 / std::max(kMinCellSize, float(2 * mean));
 }
 
 BroadPhaseGrid::CellRange BroadPhaseGrid::Cells(const Bounds2D& b) const {
@@ -94,10 +94,24 @@ BroadPhaseGrid::CellRange BroadPhaseGrid::Cells(const Bounds2D& b) const {
 // a cell by group, then by box.
 void BroadPhaseGrid::SortIntoCells(const std::vector<Bounds2D>& boxes,
                                    const std::vector<uint8_t>& groups) {
+    _entries.resize(PlaceBoxes(boxes));
+    if (_inGrid.empty()) return;
+    _columns = uint64_t(int64_t(_origin.x1) - _origin.x0 + 1);
+    const uint64_t rows = uint64_t(int64_t(_origin.y1) - _origin.y0 + 1);
+    if (_mixedGroups)
+        CountingSort(_inGrid, _sortedInGrid, _starts, GroupCount,
+                     [&groups](uint32_t box) { return groups[box]; });
+    FillEntries(groups);
+    SortEntries(_columns * rows);
+}
+
+// Finds each box's cells, sets the large ones apart and returns the number of entries.
+size_t BroadPhaseGrid::PlaceBoxes(const std::vector<Bounds2D>& boxes) {
     _large.clear();
     _inGrid.clear();
     _ranges.resize(boxes.size());
     _origin = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    size_t entries = 0;
     for (uint32_t i = 0; i < boxes.size(); ++i) {
         if (_kinds[i] == Kind::Skipped) continue;
         const CellRange r = _ranges[i] = Cells(boxes[i]);
@@ -108,17 +122,24 @@ void BroadPhaseGrid::SortIntoCells(const std::vector<Bounds2D>& boxes,
             continue;
         }
         _inGrid.push_back(i);
+        entries += size_t(span);
         _origin = {std::min(_origin.x0, r.x0), std::min(_origin.y0, r.y0),
                    std::max(_origin.x1, r.x1), std::max(_origin.y1, r.y1)};
     }
-    _entries.clear();
-    if (_inGrid.empty()) return;
-    _columns = uint64_t(int64_t(_origin.x1) - _origin.x0 + 1);
-    const uint64_t rows = uint64_t(int64_t(_origin.y1) - _origin.y0 + 1);
-    CountingSort(_inGrid, _sortedInGrid, _starts, GroupCount,
-                 [&groups](uint32_t box) { return groups[box]; });
-    FillEntries(groups);
-    const uint64_t cellCount = _columns * rows;
+    return entries;
+}
+
+void BroadPhaseGrid::FillEntries(const std::vector<uint8_t>& groups) {
+    Entry* next = _entries.data();
+    for (const uint32_t i : _inGrid) {
+        const CellRange& r = _ranges[i];
+        for (int64_t y = r.y0; y <= r.y1; ++y)
+            for (int64_t x = r.x0; x <= r.x1; ++x) *next++ = {CellOf(x, y), i, groups[i]};
+    }
+}
+
+// The entries are filled by group, so a stable sort by cell keeps each cell's entries by group.
+void BroadPhaseGrid::SortEntries(uint64_t cellCount) {
     if (cellCount <= std::max(kCountingMinCells, kCountingCellsPerEntry * _entries.size()))
         CountingSort(_entries, _sortedEntries, _starts, cellCount,
                      [](const Entry& e) { return e.cell; });
@@ -128,27 +149,25 @@ void BroadPhaseGrid::SortIntoCells(const std::vector<Bounds2D>& boxes,
         });
 }
 
-void BroadPhaseGrid::FillEntries(const std::vector<uint8_t>& groups) {
-    for (const uint32_t i : _inGrid) {
-        const CellRange& r = _ranges[i];
-        for (int64_t y = r.y0; y <= r.y1; ++y)
-            for (int64_t x = r.x0; x <= r.x1; ++x) _entries.push_back({CellOf(x, y), i, groups[i]});
-    }
-}
-
 void BroadPhaseGrid::PairsInCells(const std::vector<Bounds2D>& boxes, const GroupMatrix& paired,
                                   std::vector<Pair>& pairs) const {
     for (size_t begin = 0; begin < _entries.size();) {
         size_t end = begin + 1;
         while (end < _entries.size() && _entries[end].cell == _entries[begin].cell) ++end;
-        PairsInCell(begin, end, boxes, paired, pairs);
+        if (end - begin > 1) PairsInCell(begin, end, boxes, paired, pairs);
         begin = end;
     }
 }
 
-// A cell's entries come in runs of one group; only runs of paired groups are tested.
+// A cell's entries come in runs of one group; only runs of paired groups are tested. Most cells
+// hold a single run.
 void BroadPhaseGrid::PairsInCell(size_t begin, size_t end, const std::vector<Bounds2D>& boxes,
                                  const GroupMatrix& paired, std::vector<Pair>& pairs) const {
+    const uint8_t first = _entries[begin].group;
+    if (_entries[end - 1].group == first) {
+        if (Paired(paired, first, first)) PairsBetweenRuns(begin, end, begin, end, boxes, pairs);
+        return;
+    }
     for (size_t a = begin; a < end;) {
         const size_t aEnd = RunEnd(a, end);
         for (size_t b = a; b < end;) {

@@ -38,13 +38,14 @@ private:
 
     void MarkTakingPart(const std::vector<Bounds2D>& boxes, const std::vector<uint8_t>& groups,
                         const GroupMatrix& paired);
-    float CellSize(const std::vector<Bounds2D>& boxes) const;
     CellRange Cells(const Bounds2D& box) const;
     void SortIntoCells(const std::vector<Bounds2D>& boxes, const std::vector<uint8_t>& groups);
+    size_t PlaceBoxes(const std::vector<Bounds2D>& boxes);
     uint64_t CellOf(int64_t x, int64_t y) const {
         return uint64_t(x - _origin.x0) + uint64_t(y - _origin.y0) * _columns;
     }
     void FillEntries(const std::vector<uint8_t>& groups);
+    void SortEntries(uint64_t cellCount);
     void PairsInCells(const std::vector<Bounds2D>& boxes, const GroupMatrix& paired,
                       std::vector<Pair>& pairs) const;
     void PairsInCell(size_t begin, size_t end, const std::vector<Bounds2D>& boxes,
@@ -57,7 +58,8 @@ private:
     void SortPairs(std::vector<Pair>& pairs, size_t boxCount);
 
     float _cellsPerUnit = 1;
-    CellRange _origin{};  // the cells covered by all boxes in the grid
+    bool _mixedGroups = false;  // whether the boxes taking part come in more than one group
+    CellRange _origin{};        // the cells covered by all boxes in the grid
     uint64_t _columns = 1;
     // Kept between steps so a step allocates nothing once the world has settled.
     std::vector<Entry> _entries, _sortedEntries;
