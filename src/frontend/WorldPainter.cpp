@@ -1,6 +1,7 @@
 #include "frontend/WorldPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <variant>
 
@@ -16,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -29,16 +31,23 @@ Vector2 Rotate(Vector2 p, float degrees) {
 
 void WorldPainter::Paint(Engine& engine) {
     const Camera* camera = Camera::Main(engine);
-    const Color background = camera ? camera->backgroundColor : Color::Black();
-    SDL_SetRenderDrawColor(&_renderer, SdlMesh::Channel(background.r),
-                           SdlMesh::Channel(background.g), SdlMesh::Channel(background.b), 255);
-    SDL_RenderClear(&_renderer);
-    if (!camera) return;
+    if (!camera) {
+        SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(&_renderer);
+        return;
+    }
+    _screenWidth = float(engine.GetScreen().width);
     _screenHeight = float(engine.GetScreen().height);
     const std::vector<Drawable> drawables = RenderQueue::Collect(engine);
     const std::vector<WorldTextDrawable> texts = WorldTextQueue::Collect(engine, drawables);
+    const size_t backdrop = BackdropLength(drawables, texts);
+    _backdrop.Paint(BackdropKeyOf(engine, *camera, drawables, backdrop), [&] {
+        for (size_t i = 0; i < backdrop; ++i)
+            PaintSprite(*camera, std::get<SpriteDrawable>(drawables[i].item));
+    });
     size_t nextText = 0;
-    for (const Drawable& drawable : drawables) {
+    for (size_t i = backdrop; i < drawables.size(); ++i) {
+        const Drawable& drawable = drawables[i];
         for (; nextText < texts.size() && texts[nextText].key < drawable.key; ++nextText)
             PaintText(*camera, *texts[nextText].text);
         if (const auto* sprite = std::get_if<SpriteDrawable>(&drawable.item))
@@ -47,6 +56,33 @@ void WorldPainter::Paint(Engine& engine) {
             PaintLine(*camera, std::get<LineDrawable>(drawable.item));
     }
     for (; nextText < texts.size(); ++nextText) PaintText(*camera, *texts[nextText].text);
+}
+
+// How many drawables from the first are polygons drawn before any label: the map's provinces.
+size_t WorldPainter::BackdropLength(const std::vector<Drawable>& drawables,
+                                    const std::vector<WorldTextDrawable>& texts) {
+    size_t length = 0;
+    for (const Drawable& drawable : drawables) {
+        const auto* sprite = std::get_if<SpriteDrawable>(&drawable.item);
+        if (!sprite || sprite->sprite->GetKind() != Sprite::Kind::Polygon) break;
+        if (!texts.empty() && texts.front().key < drawable.key) break;
+        ++length;
+    }
+    return length;
+}
+
+BackdropKey WorldPainter::BackdropKeyOf(Engine& engine, const Camera& camera,
+                                        const std::vector<Drawable>& drawables, size_t length) {
+    BackdropKey key{engine.GetScreen().width,         engine.GetScreen().height,
+                    camera.GetTransform().Position(), camera.orthographicSize,
+                    camera.backgroundColor,           {}};
+    key.shapes.reserve(length);
+    for (size_t i = 0; i < length; ++i) {
+        const SpriteDrawable& s = std::get<SpriteDrawable>(drawables[i].item);
+        key.shapes.push_back({s.sprite.get(), s.position, s.angle, s.scale, s.color,
+                              s.renderer && s.renderer->outlined});
+    }
+    return key;
 }
 
 float WorldPainter::PixelsPerUnit(const Camera& camera) const {
@@ -64,26 +100,65 @@ void WorldPainter::PaintSprite(const Camera& camera, const SpriteDrawable& drawa
         const Vector2 scaled{local.x * drawable.scale.x, local.y * drawable.scale.y};
         return ToPixels(camera, drawable.position + Vector3(Rotate(scaled, drawable.angle)));
     };
-    Mesh mesh;
+    const Rect& b = sprite.Bounds();
+    const std::array<Vector2, 4> corners{
+        toPixels({b.xMin(), b.yMin()}), toPixels({b.xMax(), b.yMin()}),
+        toPixels({b.xMax(), b.yMax()}), toPixels({b.xMin(), b.yMax()})};
+    if (OffScreen(corners)) return;
     if (sprite.GetKind() == Sprite::Kind::Polygon) {
-        for (Vector2 v : sprite.Vertices())
-            mesh.vertices.push_back({toPixels(v), drawable.color, {}});
-        for (uint32_t i : sprite.Triangles())
-            if (i < sprite.Vertices().size()) mesh.indices.push_back(int(i));
-        mesh.indices.resize(mesh.indices.size() / 3 * 3);
-        SdlMesh::Draw(_renderer, mesh, nullptr);
+        _pixels.clear();
+        for (Vector2 v : sprite.Vertices()) _pixels.push_back(toPixels(v));
+        const bool outlined = drawable.renderer && drawable.renderer->outlined;
+        _polygons.Paint(drawable.sprite, _pixels, drawable.color, outlined);
         return;
     }
     SDL_Texture* texture = _textures.Get(sprite.Texture());
     if (!texture) return;
+    if (drawable.angle == 0)
+        PaintUpright(*texture, sprite.TextureRect(), corners, drawable.color);
+    else
+        PaintTurned(*texture, sprite.TextureRect(), corners, drawable.color);
+}
+
+// An unturned image is copied as a rectangle, which the software renderer does far faster than
+// two triangles; a mirrored one is flipped on the way.
+void WorldPainter::PaintUpright(SDL_Texture& texture, const Rect& atlasRect,
+                                const std::array<Vector2, 4>& corners, Color color) {
+    const SDL_Rect source{int(atlasRect.x), int(atlasRect.y), int(atlasRect.width),
+                          int(atlasRect.height)};
+    const float left = std::min(corners[0].x, corners[2].x);
+    const float top = std::min(corners[0].y, corners[2].y);
+    const SDL_FRect target{left, top, std::abs(corners[2].x - corners[0].x),
+                           std::abs(corners[2].y - corners[0].y)};
+    const int flip = (corners[0].x > corners[2].x ? SDL_FLIP_HORIZONTAL : 0) |
+                     (corners[0].y < corners[2].y ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(&texture, SdlMesh::Channel(color.r), SdlMesh::Channel(color.g),
+                           SdlMesh::Channel(color.b));
+    SDL_SetTextureAlphaMod(&texture, SdlMesh::Channel(color.a));
+    SDL_RenderCopyExF(&_renderer, &texture, &source, &target, 0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(&texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(&texture, 255);
+}
+
+void WorldPainter::PaintTurned(SDL_Texture& texture, const Rect& atlasRect,
+                               const std::array<Vector2, 4>& corners, Color color) {
     // Atlas rectangles count from the image's top; the sprite's bottom edge is the rectangle's.
-    const Rect uv = SdlMesh::UvRegion(*texture, sprite.TextureRect());
-    const Rect& b = sprite.Bounds();
-    mesh.AddQuad({toPixels({b.xMin(), b.yMin()}), drawable.color, {uv.xMin(), uv.yMax()}},
-                 {toPixels({b.xMax(), b.yMin()}), drawable.color, {uv.xMax(), uv.yMax()}},
-                 {toPixels({b.xMax(), b.yMax()}), drawable.color, {uv.xMax(), uv.yMin()}},
-                 {toPixels({b.xMin(), b.yMax()}), drawable.color, {uv.xMin(), uv.yMin()}});
-    SdlMesh::Draw(_renderer, mesh, texture);
+    const Rect uv = SdlMesh::UvRegion(texture, atlasRect);
+    Mesh mesh;
+    mesh.AddQuad(
+        {corners[0], color, {uv.xMin(), uv.yMax()}}, {corners[1], color, {uv.xMax(), uv.yMax()}},
+        {corners[2], color, {uv.xMax(), uv.yMin()}}, {corners[3], color, {uv.xMin(), uv.yMin()}});
+    SdlMesh::Draw(_renderer, mesh, &texture);
+}
+
+// Whether a shape with these pixel corners misses the window entirely.
+bool WorldPainter::OffScreen(const std::array<Vector2, 4>& corners) const {
+    float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (Vector2 c : corners) {
+        left = std::min(left, c.x), right = std::max(right, c.x);
+        top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+    }
+    return right < 0 || bottom < 0 || left > _screenWidth || top > _screenHeight;
 }
 
 void WorldPainter::PaintLine(const Camera& camera, const LineDrawable& line) {

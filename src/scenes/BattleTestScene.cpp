@@ -57,6 +57,7 @@ Region& MakeRegion(Scene& scene, const char* name, const std::vector<TestProvinc
         province.GetTransform().SetPosition({entry.position.x, entry.position.y, c_regionDepth});
         auto& sprite = province.AddComponent<SpriteRenderer>();
         sprite.sprite = shape;
+        sprite.outlined = true;
         auto record = std::make_shared<Province>();
         record->ProvinceObject = &province;
         record->ProvinceSprite = &sprite;

@@ -30,6 +30,7 @@ ProvincePtr BuildProvince(Scene& scene, SceneObject& regionObject,
     object.GetTransform().SetLocalPosition(data.Position);
     auto& renderer = object.AddComponent<SpriteRenderer>();
     renderer.sprite = data.Shape;
+    renderer.outlined = true;
     renderer.sortingLayerID = layer;
     auto province = std::make_shared<Province>();
     province->ProvinceObject = &object;

@@ -3,6 +3,8 @@
 #if BF_HAVE_FRONTEND
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <SDL.h>
 
 #include "frontend/FramePainter.h"
@@ -34,7 +36,7 @@ protected:
     ~FramePainterTest() override { SDL_FreeSurface(_surface); }
 
     // A red square of `side` world units at `at`.
-    void Square(Vector3 at, float side) {
+    SpriteRenderer& Square(Vector3 at, float side) {
         SceneObject& object = scene().CreateObject("Square");
         object.GetTransform().SetPosition(at);
         auto& renderer = object.AddComponent<SpriteRenderer>();
@@ -42,17 +44,22 @@ protected:
         renderer.sprite =
             Sprite::MakePolygon("Square", {{-h, -h}, {h, -h}, {h, h}, {-h, h}}, {0, 1, 2, 0, 2, 3});
         renderer.color = Color(1, 0, 0);
+        return renderer;
     }
 
-    void Paint() {
-        engine.Run(1);
+    void Paint(int frames = 1, const std::function<void()>& betweenFrames = nullptr) {
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(_surface);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         {
+            // One painter for every frame, as the window keeps it.
             FramePainter painter(*renderer, engine, engine.GetServices());
-            painter.Paint(nullptr, nullptr);
+            for (int frame = 0; frame < frames; ++frame) {
+                if (frame > 0 && betweenFrames) betweenFrames();
+                engine.Run(1);
+                painter.Paint(nullptr, nullptr);
+                SDL_RenderPresent(renderer);
+            }
         }
-        SDL_RenderPresent(renderer);
         SDL_DestroyRenderer(renderer);
     }
 
@@ -73,6 +80,19 @@ TEST_F(FramePainterTest, WorldIsPaintedThroughTheCameraWithUpOnTop) {
     EXPECT_EQ(Pixel(54, 144).r, 0);   // a quarter up from the bottom
     EXPECT_EQ(Pixel(54, 48).g, 0);
     EXPECT_EQ(Pixel(5, 48).r, 0);  // beside the square
+}
+
+// The map under everything is kept from frame to frame: a province that changes colour, and a
+// camera that moves, are painted anew.
+TEST_F(FramePainterTest, KeptMapFollowsColourAndCameraChanges) {
+    SpriteRenderer& square = Square({0, 2.5f, 0}, 2);
+    Paint(2, [&] { square.color = Color(0, 1, 0); });
+    EXPECT_EQ(Pixel(54, 48).g, 255);
+    EXPECT_EQ(Pixel(54, 48).r, 0);
+    Transform& camera = Camera::Main(engine)->GetTransform();
+    Paint(2, [&] { camera.SetPosition(camera.Position() + Vector3(0, 2.5f, 0)); });
+    EXPECT_EQ(Pixel(54, 96).g, 255);  // the square is now in the middle of the screen
+    EXPECT_EQ(Pixel(54, 20).g, 0);
 }
 
 TEST_F(FramePainterTest, FilledImageShowsOnlyItsFill) {

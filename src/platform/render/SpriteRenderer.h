@@ -13,6 +13,8 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+    // A polygon sprite gets a thin border in a darker shade of its colour (provinces).
+    bool outlined = false;
 
     // The world-space box around the drawn sprite (a point at the object when it has none).
     Rect WorldBounds() const;
