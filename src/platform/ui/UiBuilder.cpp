@@ -14,8 +14,13 @@
 #include "platform/ui/Toggle.h"
 
 namespace {
+// One look for every window the builder makes: light labels on the game's dark panels, buttons
+// and slider fills in one blue, entry boxes white with dark writing.
 constexpr Color c_placeholderColor{0.5f, 0.5f, 0.5f, 1};
-constexpr Color c_labelColor = Color::Black();
+constexpr Color c_labelColor{0.95f, 0.96f, 0.98f, 1};
+constexpr Color c_buttonColor{0.2f, 0.46f, 0.82f, 1};
+constexpr Color c_entryTextColor{0.1f, 0.12f, 0.16f, 1};
+constexpr Color c_trackColor{0.26f, 0.29f, 0.36f, 1};
 }  // namespace
 
 UiBuilder::UiBuilder(SceneObject& parent) : _parent(parent) {}
@@ -68,7 +73,7 @@ Text& UiBuilder::Label(const std::string& name, const std::string& text, const U
 class Button& UiBuilder::Button(const std::string& name, const std::string& text,
                                 const UiAnchors& at) {
     SceneObject& object = Element(name, at);
-    object.AddComponent<::Image>();
+    object.AddComponent<::Image>().color = c_buttonColor;
     auto& button = object.AddComponent<::Button>();
     UiBuilder(object).Label("Text", text);
     return button;
@@ -83,9 +88,11 @@ class Toggle& UiBuilder::Toggle(const std::string& name, const std::string& text
     const float box = at.size.y;
     auto& mark =
         inside.Image("Checkmark", nullptr, UiAnchors::At({0, 0.5f}, {box, box}, {box / 2, 0}));
-    mark.color = c_labelColor;
+    mark.color = c_entryTextColor;
     mark.raycastTarget = false;
-    inside.Label("Text", text, UiAnchors::Stretch()).alignment = TextAnchor::MiddleCenter;
+    Text& label = inside.Label("Text", text, UiAnchors::Stretch());
+    label.alignment = TextAnchor::MiddleCenter;
+    label.color = c_entryTextColor;
     toggle.graphic = &mark;
     toggle.SetIsOnWithoutNotify(false);
     return toggle;
@@ -94,10 +101,11 @@ class Toggle& UiBuilder::Toggle(const std::string& name, const std::string& text
 class Slider& UiBuilder::Slider(const std::string& name, float min, float max,
                                 const UiAnchors& at) {
     SceneObject& object = Element(name, at);
-    object.AddComponent<::Image>();
+    object.AddComponent<::Image>().color = c_trackColor;
     auto& slider = object.AddComponent<::Slider>();
     UiBuilder inside(object);
     auto& fill = inside.Image("Fill");
+    fill.color = c_buttonColor;
     fill.raycastTarget = false;
     auto& handle = inside.Image("Handle", nullptr, UiAnchors::At({0, 0.5f}, {at.size.y, 0}));
     handle.raycastTarget = false;
@@ -129,6 +137,7 @@ class InputField& UiBuilder::InputField(const std::string& name, const std::stri
     UiBuilder inside(object);
     auto& shown = inside.Label("Text", "");
     shown.richText = false;
+    shown.color = c_entryTextColor;
     shown.alignment = TextAnchor::MiddleLeft;
     auto& hint = inside.Label("Placeholder", placeholder);
     hint.alignment = TextAnchor::MiddleLeft;

@@ -20,6 +20,8 @@ class ButtonTest : public UiFixture {
 protected:
     ButtonTest() {
         button.onClick.AddListener([this] { ++clicks; });
+        // A white picture shows the state's tint as it is.
+        button.GetComponent<Image>()->color = Color::White();
     }
     Button& button = ui.Button("Music", "Music", UiAnchors::Center({300, 100}));
     int clicks = 0;
