@@ -266,6 +266,7 @@ void MakeMapCamera(CameraToRegion& camera, ScaleRegionBallsSystem& scaler,
     auto& banner = object.AddComponent<BannerSpace>();
     settings.ApplyTo(banner);
     camera.CameraBanner = &banner;
+    if (Camera* view = object.GetComponent<Camera>()) view->backgroundColor = settings.SeaColor;
     settings.ApplyTo(object.AddComponent<RegionMapMovement>());
     auto& zoom = object.AddComponent<CameraZoom>();
     settings.ApplyTo(zoom);

@@ -30,6 +30,13 @@ void Read(const json& data, const char* key, Vector2& pair) {
     pair = {value.at(0).get<float>(), value.at(1).get<float>()};
 }
 
+void Read(const json& data, const char* key, Color& color) {
+    if (!data.contains(key)) return;
+    const json& value = data.at(key);
+    color = {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>(),
+             value.at(3).get<float>()};
+}
+
 template <typename T>
 void Read(const json& data, const char* key, T& value) {
     value = data.value(key, value);
@@ -59,6 +66,7 @@ MapCameraSettings MapCameraSettings::Load() {
     const json& data = Resources::Load("Data/worldmap");
     MapCameraSettings s;
     try {
+        Read(data, "SeaColor", s.SeaColor);
         Read(data, "CameraCurve", s.CameraCurve);
         Read(data, "CameraFramingSpeed", s.FramingSpeed);
         Read(data, "CameraBannerLine", s.BannerLine);

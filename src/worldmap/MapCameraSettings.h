@@ -27,6 +27,7 @@ struct MapCameraSettings {
         float Radius = 0;
     };
 
+    Color SeaColor{0.17f, 0.37f, 0.58f, 1};
     AnimationCurve CameraCurve = AnimationCurve::Linear01();
     float FramingSpeed = 0.35f;
     float BannerLine = 0;

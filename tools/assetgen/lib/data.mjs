@@ -55,6 +55,7 @@ export function worldmapData(bounds, worldParts) {
   const [minX, minY, maxX, maxY] = bounds;
   return doc('World map: camera, markers and map objects set in the world-map scene.', [
     ['CameraStartSize', 1.75, 'Orthographic size the campaign start puts the camera at.'],
+    ['SeaColor', [0.17, 0.37, 0.58, 1], 'Background colour of the map camera, the sea: blue, so the black battle board and the grey land around it stand out.'],
     ['CameraCurve', [[0, 0], [0.25, 0.1], [0.5, 0.5], [0.75, 0.9], [1, 1]], 'CameraToRegion animationCurve: the easing of every scripted camera move as [progress, share of the way] keys, straight between keys.'],
     ['CameraFramingSpeed', 0.35, 'CameraToRegion: progress per second of the move that frames a battle area (lasts about 1 / speed seconds).'],
     ['CameraBannerLine', 0, 'Banner space: height of the banner strip kept clear at the bottom of the screen, viewport units; 0 because the game shows no banner.'],
