@@ -8,6 +8,13 @@
 #include "platform/input/Input.h"
 
 namespace {
+// Wheel steps per unit of change of the two fingers' distance (as a share of the pad's size).
+constexpr float c_pinchToWheel = 20;
+
+bool IsTouchScreen(SDL_TouchID device) {
+    return SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT;
+}
+
 int ButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT:
@@ -106,9 +113,17 @@ bool SdlInputFeeder::Feed(const SDL_Event& e) {
             _input.FeedWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
                                                                          : e.wheel.preciseY);
             return true;
+        case SDL_MULTIGESTURE:
+            // A touch-pad pinch zooms as the wheel does; on a touch screen the fingers
+            // themselves reach the game, which reads their pinch.
+            if (IsTouchScreen(e.mgesture.touchId)) return true;
+            _input.FeedWheel(-e.mgesture.dDist * c_pinchToWheel);
+            return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // A touch pad's fingers lie on the pad, not the screen; it moves the pointer.
+            if (!IsTouchScreen(e.tfinger.touchId)) return true;
             int pixelW = 1, pixelH = 1;
             SDL_GetRendererOutputSize(SDL_GetRenderer(&_window), &pixelW, &pixelH);
             const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
