@@ -1,6 +1,7 @@
 #include "battle/BackNeiborRegionsToGray.h"
 
 #include "battle/GameManager.h"
+#include "platform/render/SpriteRenderer.h"
 #include "worldmap/Region.h"
 
 namespace Tamber::Balance {
@@ -10,7 +11,11 @@ constexpr int c_steps = 3;
 }  // namespace
 
 void BackNeiborRegionsToGray::StartStage() {
-    if (GameManager::CurrentRegion) PaintNeighbours(*GameManager::CurrentRegion, c_steps);
+    const Region* board = GameManager::CurrentRegion.Get();
+    if (!board) return;
+    const std::vector<Color> boardColors = ColorsOf(*board);
+    PaintNeighbours(*board, c_steps);
+    Repaint(*board, boardColors);
 }
 
 // A region met on several walks is painted each time, as the three nested walks do.
@@ -21,6 +26,18 @@ void BackNeiborRegionsToGray::PaintNeighbours(const Region& region, int depth) {
         neighbour->PaintInto(_defColor);
         PaintNeighbours(*neighbour, depth - 1);
     }
+}
+
+std::vector<Color> BackNeiborRegionsToGray::ColorsOf(const Region& board) {
+    std::vector<Color> colors;
+    for (const ProvincePtr& province : board.Provinces)
+        colors.push_back(province->ProvinceSprite ? province->ProvinceSprite->color : Color{});
+    return colors;
+}
+
+void BackNeiborRegionsToGray::Repaint(const Region& board, const std::vector<Color>& colors) {
+    for (size_t i = 0; i < board.Provinces.size(); ++i)
+        if (const auto& sprite = board.Provinces[i]->ProvinceSprite) sprite->color = colors[i];
 }
 
 }  // namespace Tamber::Balance

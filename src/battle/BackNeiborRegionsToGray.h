@@ -1,8 +1,12 @@
-// Greys the map around the battle: the regions up to three steps away from the battle area.
+// Greys the map around the battle: the regions up to three steps away from the battle area. The
+// walks start from the area's own regions, so they reach the board too; the board keeps the
+// colours its bases gave it, to stand out from the grey around it.
 #pragma once
 
+#include <vector>
 #include "battle/IGameManagerComp.h"
 #include "platform/core/Component.h"
+
 #include "platform/core/Math.h"
 
 class Region;
@@ -19,6 +23,8 @@ public:
 private:
     // Paints every neighbour of `region` and, `depth` - 1 steps further, their neighbours.
     void PaintNeighbours(const Region& region, int depth);
+    static std::vector<Color> ColorsOf(const Region& board);
+    static void Repaint(const Region& board, const std::vector<Color>& colors);
 };
 
 }  // namespace Tamber::Balance

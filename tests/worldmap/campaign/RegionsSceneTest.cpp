@@ -169,14 +169,18 @@ TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
 
 // The first battle of a run is framed at the area's size: the banner strip check lets the
 // camera zoom although no earlier move has ended (the first level's battle starts at once). The
-// map's attack markers are gone from the battle board.
-TEST_F(RegionsSceneRun, TheFirstBattleOfARunZoomsOntoItsAreaAndHidesTheAttackMarkers) {
+// map's attack markers are gone from the board, which is not greyed with the map around it.
+TEST_F(RegionsSceneRun, TheFirstBattleOfARunZoomsOntoItsColouredBoardWithoutTheAttackMarkers) {
     Level::SetCurrent(0);
     Load();
     ASSERT_TRUE(GameManager::CurrentRegion);
     Seconds(4);
     const CameraToRegion& camera = *CameraToRegion::Instance;
     EXPECT_NEAR(camera.CamSize(), camera.size, 0.01f);
+    // The board's provinces keep their bases' colours; only the map around them goes grey.
+    const Color grey = BattleSceneSettings::Load().GreyColor;
+    for (const ProvincePtr& province : GameManager::CurrentRegion->Provinces)
+        EXPECT_NE(province->ProvinceSprite->color, grey) << province->Name();
     ASSERT_FALSE(Targets().Markers.empty());
     for (const auto& marker : Targets().Markers) EXPECT_FALSE(marker->ActiveSelf());
 }
