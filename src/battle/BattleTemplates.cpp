@@ -1,10 +1,13 @@
 #include "battle/BattleTemplates.h"
 
 #include "battle/ArrowDirection.h"
+#include "battle/BallSounder.h"
+#include "battle/BallVoices.h"
 #include "battle/Node.h"
 #include "battle/Unit.h"
 #include "battle/UnitCountShower.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/AudioSource.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -93,20 +96,43 @@ void AddCountLabel(Scene& scene, SceneObject& root, Node& node,
     AddCountText(scene, root, node, "Count", c_labelOffset, Color::White(),
                  settings.NodeCountFontSize);
 }
+// The node's voice: a take of the send, the hit or the capture now and then. A capture sounds
+// as the player hears it: a loss when the player's base falls, a gain for any other.
+void AddVoice(SceneObject& root, Node& node, const BallVoices& voices) {
+    auto& sounder = root.AddComponent<BallSounder>();
+    sounder._source = &root.AddComponent<AudioSource>();
+    voices.ApplyTo(sounder);
+    node.OnAttack.AddListener([&sounder] { sounder.PlayAttack(); });
+    node.OnHit.AddListener([&sounder] { sounder.PlayDamage(); });
+    node.OnCaptured.AddListener([&sounder](int from, int) {
+        if (from == Node::c_playerFraction)
+            sounder.PlayLose();
+        else
+            sounder.PlayGet();
+    });
+}
 }  // namespace
 
 namespace BattleTemplates {
 
+Animator& AddBallAnimator(SceneObject& object) {
+    Animator& animator = object.AddComponent<Animator>();
+    animator.controller = c_ballController;
+    return animator;
+}
+
 ObjectTemplate Node(const BattleSceneSettings& settings) {
-    return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
+    const BallVoices voices = BallVoices::Load();
+    return [settings, voices](Scene& scene, SceneObject* parent) -> SceneObject& {
         SceneObject& root = scene.CreateObject("Node", parent);
         root.SetLayer(settings.NodeLayer);
         root.GetTransform().SetLocalScale(
             {settings.NodeScale, settings.NodeScale, settings.NodeScale});
         auto& node = root.AddComponent<::Node>();
         node._transf = &root;
-        node.SetNodeAnimator(&root.AddComponent<Animator>());
+        node.SetNodeAnimator(&AddBallAnimator(root));
         root.AddComponent<CircleCollider2D>().radius = settings.NodeColliderRadius;
+        AddVoice(root, node, voices);
         AddBody(scene, root, node, settings);
         AddStatusMarkers(scene, root, node, settings);
         AddCountLabel(scene, root, node, settings);
@@ -122,6 +148,7 @@ ObjectTemplate Unit(const BattleSceneSettings& settings) {
         unit._speed = settings.UnitSpeed;
         unit._rig = &root.AddComponent<Rigidbody2D>();
         unit._animator = &root.AddComponent<Animator>();
+        unit._animator->controller = c_unitController;
         auto& collider = root.AddComponent<CircleCollider2D>();
         collider.radius = settings.UnitRadius;
         collider.isTrigger = true;

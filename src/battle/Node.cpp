@@ -10,7 +10,6 @@
 #include "services/VibrationsManager.h"
 
 namespace {
-constexpr int c_playerFraction = 0;
 // The body grows from half size at 0 units to full size at 25 units.
 constexpr float c_bodyScaleMin = 0.01f;
 constexpr float c_bodyScaleMax = 0.03f;
@@ -101,6 +100,7 @@ void Node::SendUnitsTo(INode& node) {
 Routine Node::Send(Ref<INode> target) {
     const int count = _unitCount;
     Trigger("Attack");
+    OnAttack.Invoke();
     for (int i = 0; i < count && _unitCount > 1 && target; ++i) {
         LaunchUnit(*target);
         co_await Wait::Seconds(c_sendSpacing);
@@ -130,14 +130,17 @@ void Node::TakeUnit(IUnit& unit) {
     }
     SetUnitCount(_unitCount - 1);
     Trigger("Hit");
+    OnHit.Invoke();
     if (_unitCount <= 0) FractionChange(unit.Fraction());
 }
 
 void Node::FractionChange(int fraction) {
     if (_fraction == c_playerFraction) VibrationsManager::CallVibration(HapticTypes::Warning);
     _maxUnit = c_capturedMaxUnit;
+    const int from = _fraction;
     _fraction = fraction;
     OnFractionChange.Invoke(fraction);
+    OnCaptured.Invoke(from, fraction);
     StopAllRoutines();
     StartRoutine(Production());
     if (fraction == c_playerFraction) VibrationsManager::CallVibration(HapticTypes::Success);

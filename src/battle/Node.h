@@ -13,8 +13,15 @@ class Node final : public Component, public INode {
 public:
     static constexpr int c_capturedMaxUnit = 50;
 
+    static constexpr int c_playerFraction = 0;
+
     Event<int> OnUnitCountChange;
     Event<int> OnFractionChange;
+    // For the node's voice: a send starts, a hostile unit arrives, the node changes hands (from,
+    // to).
+    Event<> OnAttack;
+    Event<> OnHit;
+    Event<int, int> OnCaptured;
 
     // Set by the node template.
     Ref<SceneObject> AddStatus;    // shown while producing

@@ -38,7 +38,8 @@ void WorldPainter::Paint(Engine& engine) {
     }
     _screenWidth = float(engine.GetScreen().width);
     _screenHeight = float(engine.GetScreen().height);
-    const std::vector<Drawable> drawables = RenderQueue::Collect(engine);
+    std::vector<Drawable> drawables = RenderQueue::Collect(engine);
+    _animated.Apply(engine, drawables);
     const std::vector<WorldTextDrawable> texts = WorldTextQueue::Collect(engine, drawables);
     const size_t backdrop = BackdropLength(drawables, texts);
     _backdrop.Paint(BackdropKeyOf(engine, *camera, drawables, backdrop), [&] {

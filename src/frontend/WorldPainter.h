@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "frontend/AnimatedSprites.h"
 #include "frontend/BackdropCache.h"
 #include "frontend/Mesh.h"
 #include "frontend/PolygonPainter.h"
@@ -57,6 +58,7 @@ private:
     TextPainter& _text;
     PolygonPainter _polygons;
     BackdropCache _backdrop;
+    AnimatedSprites _animated{AnimatorTweens::Load()};
     std::vector<Vector2> _pixels;  // a polygon's vertices, kept to spare an allocation a shape
     float _screenWidth = 0, _screenHeight = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleTemplates.h"
 #include "battle/Node.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -245,6 +246,7 @@ ObjectTemplate SelectionBall(float radius) {
         // The ball only shows a look: its node never produces or fights.
         auto& node = skin.AddComponent<Node>();
         node.SetEnabled(false);
+        node.SetNodeAnimator(&BattleTemplates::AddBallAnimator(skin));
         node._skinSprite = &SpriteOn(skin, 0);
         node._skinSprite->sprite = body;
         node._eyeRenderer = &SpriteOn(Child(scene, skin, "Eye"), 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "battle/BattleTemplates.h"
 #include "battle/GameManager.h"
 #include "economy/IncomeUpgrade.h"
 #include "events/PopUpsManager.h"
@@ -107,7 +108,7 @@ ObjectTemplate Ball(std::string name, std::string spriteName, float radius) {
     return [name, spriteName, radius](Scene& scene, SceneObject* parent) -> SceneObject& {
         SceneObject& root = scene.CreateObject(name, parent);
         auto& ball = root.AddComponent<RegionNode>();
-        ball._nodeAnimator = &root.AddComponent<Animator>();
+        ball._nodeAnimator = &BattleTemplates::AddBallAnimator(root);
         SceneObject& skin = Child(scene, root, "Skin");
         // Ball pictures (flags, hats, faces) are drawn around a ball of radius 1.
         ScaleTo(skin, radius);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleTemplates.h"
 #include "battle/Node.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SortingGroup.h"
@@ -81,6 +82,7 @@ Node& MakePreviewBall(Scene& scene, SceneObject& window, Vector2 point) {
     skin.GetTransform().SetLocalScale({scale, scale, scale});
     auto& node = skin.AddComponent<Node>();
     node.SetEnabled(false);
+    node.SetNodeAnimator(&BattleTemplates::AddBallAnimator(skin));
     node._skinSprite = &skin.AddComponent<SpriteRenderer>();
     node._skinSprite->sortingOrder = 1;
     node._eyeRenderer = &SpriteOn(scene, skin, "Eye", 2);

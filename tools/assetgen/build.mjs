@@ -202,6 +202,7 @@ function writeDesignerData(regions, links, fractions, fractionId, flags, countri
   writeJson(join(dir, 'selection.json'), data.selectionData(countryList(fractions, flags, countries), fractions.map((f) => f.name)));
   writeJson(join(dir, 'shell.json'), data.shellData());
   writeJson(join(dir, 'ads.json'), data.adsData());
+  writeJson(join(dir, 'animation.json'), data.animationData());
 }
 
 // A revolution hands a border province of a country to a land neighbour. One per country

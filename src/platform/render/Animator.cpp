@@ -24,9 +24,23 @@ bool Animator::ConsumeTrigger(const std::string& name) {
     return _triggers.erase(name) > 0;
 }
 
+void Animator::SetInteger(const std::string& name, int value) {
+    const auto it = _ints.find(name);
+    if (it == _ints.end())
+        _ints.emplace(name, Integer{value, Now()});
+    else if (it->second.value != value)
+        it->second = {value, Now()};
+}
+
 int Animator::GetInteger(const std::string& name) const {
     const auto it = _ints.find(name);
-    return it == _ints.end() ? 0 : it->second;
+    return it == _ints.end() ? 0 : it->second.value;
+}
+
+std::optional<double> Animator::IntegerChangeTime(const std::string& name) const {
+    const auto it = _ints.find(name);
+    if (it == _ints.end()) return std::nullopt;
+    return it->second.since;
 }
 
 bool Animator::GetBool(const std::string& name) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     static constexpr size_t c_firedTriggerCapacity = 16;
 
     float speed = 1;
+    // The controller whose moves the front end plays these parameters with, by its name in the
+    // tween table; an animator without one is never drawn moving.
+    std::string controller;
 
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -27,8 +31,10 @@ public:
     // Clears a set trigger and says whether it was set (what a transition does when it uses it).
     bool ConsumeTrigger(const std::string& name);
 
-    void SetInteger(const std::string& name, int value) { _ints[name] = value; }
+    void SetInteger(const std::string& name, int value);
     int GetInteger(const std::string& name) const;  // 0 when never set
+    // Game time the integer last took a new value; none when never set.
+    std::optional<double> IntegerChangeTime(const std::string& name) const;
     void SetBool(const std::string& name, bool value) { _bools[name] = value; }
     bool GetBool(const std::string& name) const;  // false when never set
     void SetFloat(const std::string& name, float value) { _floats[name] = value; }
@@ -46,7 +52,12 @@ private:
     double Now() const;
 
     std::map<std::string, bool> _triggers;
-    std::map<std::string, int> _ints;
+    struct Integer {
+        int value;
+        double since;
+    };
+
+    std::map<std::string, Integer> _ints;
     std::map<std::string, bool> _bools;
     std::map<std::string, float> _floats;
     std::vector<FiredTrigger> _fired;

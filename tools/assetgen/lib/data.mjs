@@ -231,3 +231,33 @@ export function adsData() {
     ['AllowRewadedLongLoad', true, 'AdsWork AllowRewadedLongLoad: wait on a loading screen for a rewarded ad.'],
   ]);
 }
+
+// The balls' small moves. Sizes are in ball sizes (half the height of the ball's largest
+// picture), so one table fits a battle node, a unit, a king ball and a preview ball alike.
+export function animationData() {
+  const tween = (shape, duration, sizes, text) => ({ _doc: text, Shape: shape, Duration: duration, ...sizes });
+  return doc('Animation: the moves the front end draws for each animation controller\'s parameters. Shapes: Breathe, Sway, Lunge, Shake, Wobble, Hop; Duration in seconds (one cycle when Loop); Scale a share of the rest size, Lift and Shift in ball sizes, Angle in degrees, Frequency per second, Flash 0..1 towards FlashColor (RGBA).', [
+    ['Controllers', {
+      Ball: doc('Battle nodes, king balls and the preview balls of the selection and the skin menu.', [
+        ['Rest', tween('Breathe', 2.6, { Loop: true, Scale: 0.035 }), 'Loops underneath everything else, each ball at its own phase.'],
+        ['Triggers', {
+          Attack: tween('Lunge', 0.4, { Scale: 0.16, Lift: 0.22 }, 'A send: squash, then spring at the target.'),
+          Hit: tween('Shake', 0.3, { Scale: 0.08, Shift: 0.1, Frequency: 22, Flash: 0.55, FlashColor: [1, 1, 1, 1] }, 'A hostile arrival: a jolt and a white flash; a stream of arrivals keeps it shaking.'),
+          Win: tween('Hop', 0.55, { Loop: true, Scale: 0.1, Lift: 0.35 }, 'A win screen ball cheers, hopping for as long as it is shown.'),
+        }, 'Moves from the trigger\'s latest firing; firing again restarts them.'],
+        ['Integers', {
+          Idle: {
+            0: tween('Sway', 1, { Angle: 9, Shift: 0.04 }, 'Idle pose: a look to one side and the other.'),
+            1: tween('Hop', 0.5, { Scale: 0.06, Lift: 0.14 }, 'Idle pose: a little hop.'),
+            2: tween('Breathe', 1, { Scale: 0.12 }, 'Idle pose: a deep breath.'),
+          },
+        }, 'Moves from the time the integer took the value; the values not listed (the rest value 10) add nothing.'],
+      ]),
+      Unit: doc('Units flying between nodes.', [
+        ['Triggers', {
+          Fight: tween('Wobble', 2, { Scale: 0.12, Angle: 14, Frequency: 5 }, 'Two units that met rock and squash until they vanish (the fight lasts 2 s).'),
+        }, 'Moves from the trigger\'s latest firing.'],
+      ]),
+    }, 'Animation controllers by the name an animator gives as its controller.'],
+  ]);
+}
