@@ -7,6 +7,7 @@
 #include "app/RunOutputs.h"
 #include "app/ScriptRunner.h"
 #include "autoplay/Autoplay.h"
+#include "platform/audio/HeadlessSound.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -82,6 +83,7 @@ bool RunScripted(GameSession& session, const LaunchOptions& options, const Scrip
 
 int HeadlessRunner::Run(GameSession& session, const LaunchOptions& options, const Script* script) {
     StopOnSignal stop(session.GetEngine());
+    const auto sound = HeadlessSound::Open(session.GetEngine());
     bool ok = session.RunConsoleCommands(options);
     ok = (options.autoplay ? RunAutoplay(session, options)
                            : RunScripted(session, options, script)) &&

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "frontend/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 
 namespace {

@@ -2,26 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 #include <SDL.h>
-#include <nlohmann/json.hpp>
 
-#include "platform/core/GameError.h"
+#include "platform/audio/AudioIndex.h"
 #include "platform/core/Log.h"
 
 namespace {
-nlohmann::json ReadIndex(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw GameError("The audio index " + file.string() + " cannot be opened");
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw GameError("The audio index " + file.string() + " does not read: " + e.what());
-    }
-}
-
 // The recorded samples in 16-bit mono at `rate`; none when SDL cannot convert them.
 std::optional<std::vector<int16_t>> Convert(const SDL_AudioSpec& recorded, const Uint8* data,
                                             Uint32 bytes, int rate) {
@@ -54,14 +42,9 @@ std::optional<std::vector<int16_t>> ReadWav(const std::filesystem::path& file, i
 }  // namespace
 
 SoundBank::SoundBank(const std::filesystem::path& folder) {
-    const nlohmann::json index = ReadIndex(folder / "index.json");
-    try {
-        _sampleRate = index.at("SampleRate").get<int>();
-        for (const nlohmann::json& clip : index.at("Clips"))
-            Add(clip.at("Name").get<std::string>(), folder / clip.at("File").get<std::string>());
-    } catch (const nlohmann::json::exception& e) {
-        throw GameError(std::string("The audio index does not read: ") + e.what());
-    }
+    const AudioIndex index = AudioIndex::Read(folder);
+    _sampleRate = index.sampleRate;
+    for (const AudioIndex::Clip& clip : index.clips) Add(clip.name, clip.file);
 }
 
 void SoundBank::Add(const std::string& name, const std::filesystem::path& file) {

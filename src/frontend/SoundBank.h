@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "frontend/AudioSourcePlayer.h"
+#include "platform/audio/AudioSourcePlayer.h"
 
 class SoundBank {
 public:

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "frontend/AudioDevice.h"
-#include "frontend/AudioMixer.h"
-#include "frontend/AudioSourcePlayer.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSourcePlayer.h"
 
 class Scene;
 

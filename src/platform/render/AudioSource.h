@@ -1,5 +1,6 @@
 // A sound emitter: which clip, how loud, looping or not. Data only: Play/Stop/PlayOneShot queue
-// requests that the front end drains and plays; headless runs simply drop them.
+// requests that the sound player drains once a frame: the window's plays them, a headless run's
+// follows them in silence.
 #pragma once
 
 #include <string>

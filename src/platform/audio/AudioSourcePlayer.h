@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Ref.h"
 #include "platform/render/AudioSource.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 #include <algorithm>
 #include <cmath>

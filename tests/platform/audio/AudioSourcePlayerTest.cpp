@@ -1,12 +1,11 @@
 // The scene's audio sources heard through the mixer with no sound card: a source plays at its
 // volume, one-shots sound over it, and a muted, disabled, inactive or destroyed source is
 // silent; a clip that ends tells its source it stopped playing.
-#if BF_HAVE_FRONTEND
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "frontend/AudioSourcePlayer.h"
+#include "platform/audio/AudioSourcePlayer.h"
 #include "platform/core/EngineFixture.h"
 
 namespace {
@@ -117,4 +116,3 @@ TEST_F(AudioSourcePlayerTest, AnUnknownClipIsLoggedOnceAndEndsAtOnce) {
     EXPECT_EQ(errors, 1);
 }
 }  // namespace
-#endif

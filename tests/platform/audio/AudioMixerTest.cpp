@@ -1,9 +1,8 @@
 // The mixer with no sound card: voices sum and clip at full scale, a silent voice adds nothing
 // but keeps its place, loops wrap, pitch changes the speed, and ended voices are reported once.
-#if BF_HAVE_FRONTEND
 #include <gtest/gtest.h>
 
-#include "frontend/AudioMixer.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace {
 std::shared_ptr<const AudioClip> Clip(std::vector<int16_t> samples) {
@@ -88,4 +87,3 @@ TEST(AudioMixer, AnEmptyClipEndsAtOnce) {
     EXPECT_EQ(mixer.TakeFinished(), std::vector<AudioMixer::VoiceId>{voice});
 }
 }  // namespace
-#endif

@@ -1,4 +1,4 @@
-#include "frontend/AudioSourcePlayer.h"
+#include "platform/audio/AudioSourcePlayer.h"
 
 #include <algorithm>
 #include <typeinfo>

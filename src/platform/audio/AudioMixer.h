@@ -1,6 +1,7 @@
 // The game's sound mixer: plays any number of clips at once, each at its own loudness and
 // pitch, once or looping, and sums them into 16-bit mono samples, clipped at full scale. The
-// game's thread starts and stops voices while the sound card's thread mixes; no SDL here.
+// game's thread starts and stops voices while the sound card's thread mixes (or, headless, the
+// game's own frames); no SDL here.
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,25 @@
+#include "platform/audio/AudioIndex.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/GameError.h"
+
+AudioIndex AudioIndex::Read(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "index.json";
+    std::ifstream in(file);
+    if (!in) throw GameError("The audio index " + file.string() + " cannot be opened");
+    try {
+        const nlohmann::json index = nlohmann::json::parse(in);
+        AudioIndex out;
+        out.sampleRate = index.at("SampleRate").get<int>();
+        for (const nlohmann::json& clip : index.at("Clips"))
+            out.clips.push_back({clip.at("Name").get<std::string>(),
+                                 folder / clip.at("File").get<std::string>(),
+                                 clip.value("Samples", size_t(0))});
+        return out;
+    } catch (const nlohmann::json::exception& e) {
+        throw GameError("The audio index " + file.string() + " does not read: " + e.what());
+    }
+}

@@ -1,0 +1,39 @@
+// The sound of a run without a window: the window's own player and mixer, with silent clips as
+// long as the real ones, mixed into nothing by each frame's real time. Sources start, stop and
+// hear their clips end just as they would through a sound card, so a ball speaks again once its
+// take is over; no sound device is opened.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSourcePlayer.h"
+#include "platform/core/Event.h"
+
+class Engine;
+
+class HeadlessSound {
+public:
+    // Follows the engine's scene at the end of every frame. Throws GameError when the audio
+    // index cannot be read.
+    HeadlessSound(Engine& engine, const std::filesystem::path& audioFolder);
+    ~HeadlessSound();
+    HeadlessSound(const HeadlessSound&) = delete;
+    HeadlessSound& operator=(const HeadlessSound&) = delete;
+
+    // For the run: without the clips' index the run goes on with the error logged and no sound.
+    static std::unique_ptr<HeadlessSound> Open(Engine& engine);
+
+private:
+    void Update();
+
+    Engine& _engine;
+    AudioMixer _mixer;
+    std::unique_ptr<AudioSourcePlayer> _player;
+    int _sampleRate = 0;
+    double _owedSamples = 0;  // the part of a sample the frames so far have not mixed
+    std::vector<int16_t> _discarded;
+    ListenerHandle _listener;
+};

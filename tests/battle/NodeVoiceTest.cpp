@@ -1,0 +1,81 @@
+// A battle node's voice: the node tells of its sends, hits and captures, its template gives it
+// a sounder with the voice takes, the "Voices" setting silences it, and a headless battle hears
+// a node speak take after take, not once per scene.
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/BallSounder.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/HeadlessSound.h"
+#include "platform/render/AudioSource.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace {
+class NodeVoice : public BattleFixture {
+protected:
+    void SetUp() override { BuildBattle(); }
+
+    static AudioSource& SourceOf(Node& node) {
+        return *node.GetObject().GetComponent<AudioSource>();
+    }
+    // Frames until `seconds` have passed, counting the times the node's voice started.
+    int TakesOver(Node& node, double seconds) {
+        int takes = 0;
+        bool was = SourceOf(node).IsPlaying();
+        for (int64_t i = 0, n = int64_t(seconds * 60); i < n; ++i) {
+            Frames(1);
+            const bool now = SourceOf(node).IsPlaying();
+            takes += now && !was;
+            was = now;
+        }
+        return takes;
+    }
+};
+
+TEST_F(NodeVoice, TellsOfSendsHitsAndCaptures) {
+    Launch({{{-1, 0}, 0}, {{1, 0}, 1}});
+    Node& player = NodeAt(0);
+    Node& enemy = NodeAt(1);
+    int attacks = 0, hits = 0;
+    std::vector<std::pair<int, int>> captures;
+    player.OnAttack.AddListener([&] { ++attacks; });
+    enemy.OnHit.AddListener([&] { ++hits; });
+    enemy.OnCaptured.AddListener([&](int from, int to) { captures.push_back({from, to}); });
+    Hold(enemy, 2);
+    player.SetUnitCount(5);
+    player.SendUnitsTo(enemy);
+    Seconds(2);
+    EXPECT_EQ(attacks, 1);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(captures, (std::vector<std::pair<int, int>>{{1, 0}}));
+}
+
+TEST_F(NodeVoice, TheTemplateGivesTheNodeItsTakes) {
+    Launch({{{-1, 0}, 0}, {{1, 0}, 1}});
+    const BallSounder* sounder = NodeAt(0).GetObject().GetComponent<BallSounder>();
+    ASSERT_NE(sounder, nullptr);
+    for (const auto* takes : {&sounder->Damage, &sounder->Attack, &sounder->Get, &sounder->Lose})
+        EXPECT_FALSE(takes->empty());
+    EXPECT_TRUE(SourceOf(NodeAt(0)).IsActiveAndEnabled());
+}
+
+TEST_F(NodeVoice, TheVoicesSettingSilencesTheNodes) {
+    engine.Prefs().SetInt("Voices", 1);
+    Launch({{{-1, 0}, 0}, {{1, 0}, 1}});
+    EXPECT_FALSE(SourceOf(NodeAt(0)).IsActiveAndEnabled());
+    EXPECT_FALSE(SourceOf(NodeAt(1)).IsActiveAndEnabled());
+}
+
+TEST_F(NodeVoice, AHeadlessBattleHearsTakeAfterTake) {
+    HeadlessSound sound(engine, Resources::Root() / "Audio");
+    Launch({{{-1, 0}, 0}, {{1, 0}, 1}});
+    Node& enemy = NodeAt(1);
+    Hold(enemy, 60);
+    NodeAt(0).SetUnitCount(60);
+    NodeAt(0).SendUnitsTo(enemy);
+    // Some fifty hits, one in five voiced unless a take is still playing: a quarter-second take
+    // ends and the node speaks again.
+    EXPECT_GE(TakesOver(enemy, 5), 2);
+    EXPECT_FALSE(SourceOf(enemy).IsPlaying());
+}
+}  // namespace
