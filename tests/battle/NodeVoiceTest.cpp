@@ -1,6 +1,6 @@
-// A battle node's voice: the node tells of its sends, hits and captures, its template gives it
-// a sounder with the voice takes, the "Voices" setting silences it, and a headless battle hears
-// a node speak take after take, not once per scene.
+// A battle's sound: the node tells of its sends, hits and captures, its template gives it a
+// sounder with the voice takes, the "Voices" setting silences it, and a headless battle hears a
+// node speak take after take, not once per scene; the battle music loops unless switched off.
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
@@ -8,7 +8,10 @@
 #include "platform/assets/Resources.h"
 #include "platform/audio/HeadlessSound.h"
 #include "platform/render/AudioSource.h"
+#include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
+#include "shell/MenuUI.h"
+#include "worldmap/InGameSettings.h"
 
 namespace {
 class NodeVoice : public BattleFixture {
@@ -78,4 +81,26 @@ TEST_F(NodeVoice, AHeadlessBattleHearsTakeAfterTake) {
     EXPECT_GE(TakesOver(enemy, 5), 2);
     EXPECT_FALSE(SourceOf(enemy).IsPlaying());
 }
+
+// The battle's music: the camera's source loops the battle clip from the launch on, and stays
+// off when the map's music switch found the "Music" setting off.
+class BattleMusic : public BattleFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(BattleMusic, LoopsUnlessTheSettingSilencesIt) {
+    const int musicOff = GetParam();
+    engine.Prefs().SetInt(MenuUI::c_musicKey, musicOff);
+    BattleSceneSettings settings = TestSettings();
+    settings.BattleMusic = BattleSceneSettings::Load().BattleMusic;
+    BuildBattle(settings);
+    parts.camera->GetObject().AddComponent<InGameSettings>();
+    HeadlessSound sound(engine, Resources::Root() / "Audio");
+    Launch({{{-1, 0}, 0}, {{1, 0}, 1}});
+    const AudioSource& music = *parts.camera->GetObject().GetComponent<AudioSource>();
+    EXPECT_EQ(music.clip, settings.BattleMusic);
+    Seconds(20);  // longer than the clip
+    EXPECT_EQ(music.IsPlaying(), musicOff == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BattleMusic, testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "music_off" : "music_on"; });
 }  // namespace
