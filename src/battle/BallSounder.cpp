@@ -12,7 +12,7 @@ constexpr float c_playChance = 0.8f;  // a draw above it plays
 void BallSounder::Start() {
     if (!_source) return;
     if (GetEngine().Prefs().GetInt("Voices", 0) == 1) _source->SetEnabled(false);
-    _source->pitch += GetRandom().Range(-c_pitchSpread, c_pitchSpread);
+    _source->pitch += Dice().Range(-c_pitchSpread, c_pitchSpread);
 }
 
 void BallSounder::Play(const std::string& clip) {
@@ -21,11 +21,15 @@ void BallSounder::Play(const std::string& clip) {
 
 void BallSounder::PlayOneOf(const std::vector<std::string>& clips) {
     if (clips.empty() || !MayPlay()) return;
-    PlayClip(clips[size_t(GetRandom().Range(0, int(clips.size())))]);
+    PlayClip(clips[size_t(Dice().Range(0, int(clips.size())))]);
 }
 
 bool BallSounder::MayPlay() {
-    return _source && !_source->IsPlaying() && GetRandom().Value() > c_playChance;
+    return _source && !_source->IsPlaying() && Dice().Value() > c_playChance;
+}
+
+Random& BallSounder::Dice() const {
+    return GetEngine().GetPresentationRandom();
 }
 
 void BallSounder::PlayClip(const std::string& clip) {

@@ -1,5 +1,7 @@
 // The voice of a ball: plays one of its clips for damage, attack, a gain or a loss, one call in
-// five and never over itself. Silent when the player switched voices off ("Voices" = 1).
+// five and never over itself. Silent when the player switched voices off ("Voices" = 1). Its
+// chances come from the presentation's dice: when a take ends depends on the sound card, and
+// that must not steer the battle.
 #pragma once
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "platform/core/Ref.h"
 
 class AudioSource;
+class Random;
 
 class BallSounder final : public Component {
 public:
@@ -26,6 +29,7 @@ public:
 
 private:
     bool MayPlay();
+    Random& Dice() const;
     void PlayOneOf(const std::vector<std::string>& clips);
     void PlayClip(const std::string& clip);
 };

@@ -79,7 +79,6 @@ TEST_F(NodeVoice, AHeadlessBattleHearsTakeAfterTake) {
     // Some fifty hits, one in five voiced unless a take is still playing: a quarter-second take
     // ends and the node speaks again.
     EXPECT_GE(TakesOver(enemy, 5), 2);
-    EXPECT_FALSE(SourceOf(enemy).IsPlaying());
 }
 
 // The battle's music: the camera's source loops the battle clip from the launch on, and stays

@@ -61,6 +61,9 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     Random& GetRandom() { return _random; }
+    // For what is only seen or heard (a voice's pitch, whether it speaks): drawing from it never
+    // shifts the game's own random choices, so a seed replays a run with or without them.
+    Random& GetPresentationRandom() { return _presentationRandom; }
     const Clock& GetClock() const { return *_clock; }
     void SetClock(std::unique_ptr<Clock> clock) { _clock = std::move(clock); }
     DateTime Now() const { return _clock->Now(); }
@@ -94,6 +97,7 @@ private:
     Time _time;
     Screen _screen;
     Random _random;
+    Random _presentationRandom;
     std::unique_ptr<Clock> _clock;
     // What the services read the date from: always the engine's current clock, even after
     // SetClock replaced it.
