@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "EngineFixture.h"
 #include "platform/core/Component.h"
 
@@ -20,6 +23,46 @@ struct Recorder : Component {
     std::vector<std::string>& _journal;
     std::string _tag;
 };
+
+// A recorder that can also act on the scene in its calls (each action runs once), to check what
+// others changed in the middle of a phase get.
+struct Actor : Recorder {
+    using Recorder::Recorder;
+    using Action = std::function<void()>;
+    Action onStart, onFixedUpdate, onUpdate, onLateUpdate;
+    void Start() override { Act("Start", onStart); }
+    void FixedUpdate() override { Act("FixedUpdate", onFixedUpdate); }
+    void Update() override { Act("Update", onUpdate); }
+    void LateUpdate() override { Act("LateUpdate", onLateUpdate); }
+    void Act(const char* what, Action& action) {
+        Note(what);
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+// Gets every call through the class it derives from.
+struct Inheriting : Recorder {
+    using Recorder::Recorder;
+};
+
+// Takes its calls through private overrides, as most game components do.
+class Private final : public Component {
+public:
+    explicit Private(std::vector<std::string>& journal) : _journal(journal) {}
+
+private:
+    void Start() override { _journal.push_back("p.Start"); }
+    void FixedUpdate() override { _journal.push_back("p.FixedUpdate"); }
+    void Update() override { _journal.push_back("p.Update"); }
+    void LateUpdate() override { _journal.push_back("p.LateUpdate"); }
+    std::vector<std::string>& _journal;
+};
+
+std::string Joined(const std::vector<std::string>& journal) {
+    std::string out;
+    for (const auto& entry : journal) out += (out.empty() ? "" : " ") + entry;
+    return out;
+}
 
 struct Failing : Component {
     void Update() override { throw GameError("boom"); }
@@ -67,7 +110,8 @@ TEST_F(Lifecycle, ConstructionScopeWakesAfterTheWholeTreeExists) {
         EXPECT_TRUE(journal.empty());
         scene().CreateObject("b").AddComponent<Recorder>(journal, "b.");
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
 }
 
 TEST_F(Lifecycle, FailingComponentIsLoggedAndTheFrameGoesOn) {
@@ -111,4 +155,171 @@ TEST_F(Lifecycle, WorldTransformFollowsParents) {
     child.GetTransform().SetPosition({0, 0, 0});
     EXPECT_NEAR(child.GetTransform().Position().x, 0, 1e-5);
     EXPECT_NEAR(child.GetTransform().Position().y, 0, 1e-5);
+}
+
+TEST_F(Lifecycle, ComponentsGetTheCallsTheyInheritOrOverridePrivately) {
+    scene().CreateObject("i").AddComponent<Inheriting>(journal, "i.");
+    scene().CreateObject("p").AddComponent<Private>(journal);
+    journal.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(Joined(journal),
+              "i.Start p.Start i.FixedUpdate p.FixedUpdate i.Update p.Update i.LateUpdate "
+              "p.LateUpdate");
+}
+
+// A component made during a phase wakes at once, starts at the next start pass (before the
+// second physics step's Update, or at the next frame) and gets no call of the phase it was made in.
+struct MadeDuringCase {
+    const char* phase;
+    const char* journal;  // two frames of two physics steps each
+};
+
+class MadeDuring : public Lifecycle, public testing::WithParamInterface<MadeDuringCase> {};
+
+TEST_P(MadeDuring, StartsBeforeItsFirstUpdate) {
+    Actor& maker = scene().CreateObject("a").AddComponent<Actor>(journal, "a.");
+    const std::string phase = GetParam().phase;
+    Actor::Action& action = phase == "Start"         ? maker.onStart
+                            : phase == "FixedUpdate" ? maker.onFixedUpdate
+                            : phase == "Update"      ? maker.onUpdate
+                                                     : maker.onLateUpdate;
+    action = [this] { scene().CreateObject("n").AddComponent<Recorder>(journal, "n."); };
+    journal.clear();
+    engine.Tick(0.04f);
+    journal.push_back("|");
+    engine.Tick(0.04f);
+    EXPECT_EQ(Joined(journal), GetParam().journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, MadeDuring,
+    testing::Values(
+        MadeDuringCase{"Start",
+                       "a.Start n.Awake n.OnEnable n.Start a.FixedUpdate n.FixedUpdate "
+                       "a.FixedUpdate n.FixedUpdate a.Update n.Update a.LateUpdate n.LateUpdate | "
+                       "a.FixedUpdate n.FixedUpdate a.FixedUpdate n.FixedUpdate a.Update n.Update "
+                       "a.LateUpdate n.LateUpdate"},
+        MadeDuringCase{"FixedUpdate",
+                       "a.Start a.FixedUpdate n.Awake n.OnEnable a.FixedUpdate n.Start a.Update "
+                       "n.Update a.LateUpdate n.LateUpdate | a.FixedUpdate n.FixedUpdate "
+                       "a.FixedUpdate n.FixedUpdate a.Update n.Update a.LateUpdate n.LateUpdate"},
+        MadeDuringCase{"Update",
+                       "a.Start a.FixedUpdate a.FixedUpdate a.Update n.Awake n.OnEnable "
+                       "a.LateUpdate | n.Start a.FixedUpdate n.FixedUpdate a.FixedUpdate "
+                       "n.FixedUpdate a.Update n.Update a.LateUpdate n.LateUpdate"},
+        MadeDuringCase{"LateUpdate",
+                       "a.Start a.FixedUpdate a.FixedUpdate a.Update a.LateUpdate n.Awake "
+                       "n.OnEnable | n.Start a.FixedUpdate n.FixedUpdate a.FixedUpdate "
+                       "n.FixedUpdate a.Update n.Update a.LateUpdate n.LateUpdate"}),
+    [](const auto& info) { return std::string(info.param.phase); });
+
+// What an Update changes about others takes effect within the same phase: "e" (made before the
+// actor) has had its Update, "l" (made after) has not. Both sit under the object "p"; "q" is an
+// inactive object.
+struct ChangedDuringCase {
+    const char* name;
+    bool parentStartsInactive;
+    std::function<void(Scene&, SceneObject& p, SceneObject& q, Recorder& l)> change;
+    const char* journal;  // the frame of the change (one physics step), then the next frame
+};
+
+class ChangedDuringUpdate : public Lifecycle,
+                            public testing::WithParamInterface<ChangedDuringCase> {};
+
+TEST_P(ChangedDuringUpdate, TakesEffectInTheSamePhase) {
+    const auto& c = GetParam();
+    SceneObject& p = scene().CreateObject("p");
+    SceneObject& q = scene().CreateObject("q");
+    q.SetActive(false);
+    scene().CreateObject("e", &p).AddComponent<Recorder>(journal, "e.");
+    Actor& actor = scene().CreateObject("s").AddComponent<Actor>(journal, "s.");
+    Recorder& l = scene().CreateObject("l", &p).AddComponent<Recorder>(journal, "l.");
+    engine.Tick(0.02f);
+    if (c.parentStartsInactive) p.SetActive(false);
+    actor.onUpdate = [&] { c.change(scene(), p, q, l); };
+    journal.clear();
+    engine.Tick(0.02f);
+    journal.push_back("|");
+    engine.Tick(0.02f);
+    EXPECT_EQ(Joined(journal), c.journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedDuringUpdate,
+    testing::Values(
+        ChangedDuringCase{
+            "ActivateParent", true,
+            [](Scene&, SceneObject& p, SceneObject&, Recorder&) { p.SetActive(true); },
+            "s.FixedUpdate s.Update e.OnEnable l.OnEnable l.Update e.LateUpdate "
+            "s.LateUpdate l.LateUpdate | e.FixedUpdate s.FixedUpdate l.FixedUpdate "
+            "e.Update s.Update l.Update e.LateUpdate s.LateUpdate l.LateUpdate"},
+        ChangedDuringCase{
+            "DeactivateParent", false,
+            [](Scene&, SceneObject& p, SceneObject&, Recorder&) { p.SetActive(false); },
+            "e.FixedUpdate s.FixedUpdate l.FixedUpdate e.Update s.Update e.OnDisable "
+            "l.OnDisable s.LateUpdate | s.FixedUpdate s.Update s.LateUpdate"},
+        ChangedDuringCase{
+            "MoveUnderInactiveParent", false,
+            [](Scene&, SceneObject&, SceneObject& q, Recorder& l) { l.GetObject().SetParent(&q); },
+            "e.FixedUpdate s.FixedUpdate l.FixedUpdate e.Update s.Update l.OnDisable "
+            "e.LateUpdate s.LateUpdate | e.FixedUpdate s.FixedUpdate e.Update "
+            "s.Update e.LateUpdate s.LateUpdate"},
+        ChangedDuringCase{
+            "MoveOutOfInactiveParent", true,
+            [](Scene&, SceneObject&, SceneObject&, Recorder& l) {
+                l.GetObject().SetParent(nullptr);
+            },
+            "s.FixedUpdate s.Update l.OnEnable l.Update s.LateUpdate l.LateUpdate | "
+            "s.FixedUpdate l.FixedUpdate s.Update l.Update s.LateUpdate l.LateUpdate"},
+        ChangedDuringCase{
+            "DisableComponent", false,
+            [](Scene&, SceneObject&, SceneObject&, Recorder& l) { l.SetEnabled(false); },
+            "e.FixedUpdate s.FixedUpdate l.FixedUpdate e.Update s.Update l.OnDisable "
+            "e.LateUpdate s.LateUpdate | e.FixedUpdate s.FixedUpdate e.Update "
+            "s.Update e.LateUpdate s.LateUpdate"},
+        ChangedDuringCase{
+            "DestroyObject", false,
+            [](Scene& scene, SceneObject&, SceneObject&, Recorder& l) {
+                scene.Destroy(l.GetObject());
+            },
+            "e.FixedUpdate s.FixedUpdate l.FixedUpdate e.Update s.Update l.Update "
+            "e.LateUpdate s.LateUpdate l.LateUpdate l.OnDisable l.OnDestroy | "
+            "e.FixedUpdate s.FixedUpdate e.Update s.Update e.LateUpdate s.LateUpdate"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lifecycle, ActiveInHierarchyFollowsEveryAncestor) {
+    SceneObject& root = scene().CreateObject("root");
+    SceneObject& mid = scene().CreateObject("mid", &root);
+    SceneObject& leaf = scene().CreateObject("leaf", &mid);
+    SceneObject& off = scene().CreateObject("off");
+    off.SetActive(false);
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    mid.SetActive(false);
+    root.SetActive(true);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());  // its parent's own flag is still off
+    mid.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    mid.SetParent(&off);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    off.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    leaf.SetActive(false);
+    mid.SetParent(&root);
+    EXPECT_TRUE(mid.ActiveInHierarchy());
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+}
+
+TEST_F(Lifecycle, OnEnableSeesTheWholeSubtreeAlreadyActive) {
+    struct Looker : Component {
+        SceneObject* sibling = nullptr;
+        bool sawSiblingActive = false;
+        void OnEnable() override { sawSiblingActive = sibling && sibling->ActiveInHierarchy(); }
+    };
+    SceneObject& parent = scene().CreateObject("parent");
+    Looker& looker = scene().CreateObject("first", &parent).AddComponent<Looker>();
+    looker.sibling = &scene().CreateObject("second", &parent);
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_TRUE(looker.sawSiblingActive);
 }
