@@ -14,8 +14,6 @@ const Time& Component::GetTime() const { return GetEngine().GetTime(); }
 Input& Component::GetInput() const { return GetEngine().GetInput(); }
 Random& Component::GetRandom() const { return GetEngine().GetRandom(); }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _object->ActiveInHierarchy(); }
-
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -91,6 +91,10 @@ private:
 
 #include "platform/core/SceneObject.h"
 
+inline bool Component::IsActiveAndEnabled() const {
+    return _enabled && _object->ActiveInHierarchy();
+}
+
 template <typename T>
 T* Component::GetComponent() const {
     return _object->GetComponent<T>();

@@ -47,8 +47,12 @@ void Scene::EndConstruction() {
     _pendingWake.clear();
 }
 
-void Scene::Register(Component& component) {
+void Scene::Register(Component& component, FramePhases phases) {
     _components.push_back(&component);
+    _unstarted.push_back(&component);
+    if (phases.fixedUpdate) _fixedUpdaters.push_back(&component);
+    if (phases.update) _updaters.push_back(&component);
+    if (phases.lateUpdate) _lateUpdaters.push_back(&component);
     if (component._object->ActiveInHierarchy()) Wake(component);
 }
 
@@ -76,41 +80,36 @@ void Scene::TearDown(Component& c) {
     c.StopAllRoutines();
 }
 
-void Scene::RunFixedUpdate() {
-    const size_t count = _components.size();
+// Components made during a phase wait for the next one.
+void Scene::RunPhase(const std::vector<Component*>& components, void (Component::*call)()) {
+    const size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = components[i];
         if (c->_started && !c->_destroying && c->IsActiveAndEnabled())
-            SafeCall([c] { c->FixedUpdate(); });
+            SafeCall([c, call] { (c->*call)(); });
     }
 }
 
+void Scene::RunFixedUpdate() {
+    RunPhase(_fixedUpdaters, &Component::FixedUpdate);
+}
+void Scene::RunUpdate() {
+    RunPhase(_updaters, &Component::Update);
+}
+void Scene::RunLateUpdate() {
+    RunPhase(_lateUpdaters, &Component::LateUpdate);
+}
+
+// Components made by a Start start in the same pass.
 void Scene::RunStarts() {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
+    for (size_t i = 0; i < _unstarted.size(); ++i) {
+        Component* c = _unstarted[i];
         if (!c->_started && c->_awoken && !c->_destroying && c->IsActiveAndEnabled()) {
             c->_started = true;
             SafeCall([c] { c->Start(); });
         }
     }
-}
-
-void Scene::RunUpdate() {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && !c->_destroying && c->IsActiveAndEnabled())
-            SafeCall([c] { c->Update(); });
-    }
-}
-
-void Scene::RunLateUpdate() {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && !c->_destroying && c->IsActiveAndEnabled())
-            SafeCall([c] { c->LateUpdate(); });
-    }
+    std::erase_if(_unstarted, [](const Component* c) { return c->_started || c->_destroying; });
 }
 
 void Scene::Destroy(SceneObject& object, float delay) {
@@ -178,8 +177,9 @@ void Scene::DestroyMarkedNow() {
     }
     _pendingDestroy.clear();
     _pendingComponentDestroy.clear();
-    std::erase_if(_components, [](Component* c) { return c->_destroying; });
-    std::erase_if(_pendingWake, [](Component* c) { return c->_destroying; });
+    for (auto* list :
+         {&_components, &_unstarted, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_pendingWake})
+        std::erase_if(*list, [](const Component* c) { return c->_destroying; });
     for (Component* c : lone)
         if (!c->_object->_destroying)
             std::erase_if(c->_object->_components, [c](const auto& p) { return p.get() == c; });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FramePhases.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -82,8 +83,9 @@ private:
     friend class SceneObject;
     friend class Component;
 
-    void Register(Component& component);
+    void Register(Component& component, FramePhases phases);
     void Wake(Component& component);
+    void RunPhase(const std::vector<Component*>& components, void (Component::*call)());
     void MarkForDestroy(SceneObject& object);
     void TearDown(SceneObject& object);
     void TearDown(Component& component);
@@ -92,6 +94,11 @@ private:
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order: the order of every lifecycle call
+    // In creation order too: those not started yet, and those whose class overrides a phase.
+    std::vector<Component*> _unstarted;
+    std::vector<Component*> _fixedUpdaters;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _pendingWake;
     std::vector<Ref<SceneObject>> _pendingDestroy;
     std::vector<Ref<Component>> _pendingComponentDestroy;

@@ -11,12 +11,6 @@ SceneObject::~SceneObject() { MarkDestroyed(); }
 
 Engine& SceneObject::GetEngine() const { return _scene.GetEngine(); }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf) return false;
-    return true;
-}
-
 bool SceneObject::IsPersistent() const {
     const SceneObject* root = this;
     while (root->_parent) root = root->_parent;
@@ -25,9 +19,23 @@ bool SceneObject::IsPersistent() const {
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
-    const bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _activeSelf = active;
-    if (parentActive && !_destroying) PropagateActive(active);
+    RefreshActive();
+}
+
+// The whole subtree's flags change before any OnEnable or OnDisable runs, so those calls see
+// the hierarchy as it now is.
+void SceneObject::RefreshActive() {
+    if (RefreshActiveFlags() && !_destroying) PropagateActive(_activeInHierarchy);
+}
+
+// Whether this object's state in the hierarchy changed; only then can its children's have.
+bool SceneObject::RefreshActiveFlags() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) return false;
+    _activeInHierarchy = active;
+    for (SceneObject* child : _children) child->RefreshActiveFlags();
+    return true;
 }
 
 void SceneObject::PropagateActive(bool becameActive) {
@@ -48,13 +56,11 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     for (SceneObject* p = parent; p; p = p->_parent)
         if (p == this) return;  // would make a cycle
     const Vector3 world = _transform.Position();
-    const bool wasActive = ActiveInHierarchy();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
     if (keepWorldPosition) _transform.SetPosition(world);
-    const bool isActive = ActiveInHierarchy();
-    if (wasActive != isActive && !_destroying) PropagateActive(isActive);
+    RefreshActive();
 }
 
 SceneObject* SceneObject::FindChild(const std::string& name) const {
@@ -71,9 +77,9 @@ SceneObject* SceneObject::FindDescendant(const std::string& name) const {
     return nullptr;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, FramePhases phases) {
     Component& c = *component;
     c._object = this;
     _components.push_back(std::move(component));
-    _scene.Register(c);
+    _scene.Register(c, phases);
 }

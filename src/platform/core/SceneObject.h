@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FramePhases.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -26,7 +27,9 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Its own flag and every ancestor's are on; kept up to date on every change, as the frame's
+    // loops ask it of every component.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     Transform& GetTransform() { return _transform; }
@@ -41,7 +44,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), FramePhasesOf<T>());
         return component;
     }
     template <typename T>
@@ -82,7 +85,9 @@ private:
     friend class Scene;
     friend class Component;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, FramePhases phases);
+    void RefreshActive();
+    bool RefreshActiveFlags();
     void PropagateActive(bool becameActive);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -97,6 +102,7 @@ private:
     std::string _tag;
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroying = false;
     bool _persistent = false;
     SceneObject* _parent = nullptr;

@@ -323,3 +323,38 @@ TEST_F(Lifecycle, OnEnableSeesTheWholeSubtreeAlreadyActive) {
     parent.SetActive(true);
     EXPECT_TRUE(looker.sawSiblingActive);
 }
+
+TEST_F(Lifecycle, AStartThatWakesOthersStartsOnlyThoseMadeAfterItInTheSamePass) {
+    SceneObject& before = scene().CreateObject("x");
+    before.SetActive(false);
+    before.AddComponent<Recorder>(journal, "x.");
+    Actor& maker = scene().CreateObject("c").AddComponent<Actor>(journal, "c.");
+    SceneObject& after = scene().CreateObject("y");
+    after.SetActive(false);
+    after.AddComponent<Recorder>(journal, "y.");
+    maker.onStart = [&] {
+        before.SetActive(true);
+        after.SetActive(true);
+    };
+    journal.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(Joined(journal),
+              "c.Start x.Awake x.OnEnable y.Awake y.OnEnable y.Start c.FixedUpdate y.FixedUpdate "
+              "x.Start x.Update c.Update y.Update x.LateUpdate c.LateUpdate y.LateUpdate");
+}
+
+TEST_F(Lifecycle, ComponentsWokenLateStillStartInCreationOrder) {
+    SceneObject& late = scene().CreateObject("x");
+    late.SetActive(false);
+    late.AddComponent<Recorder>(journal, "x.");
+    Recorder& disabled = scene().CreateObject("b").AddComponent<Recorder>(journal, "b.");
+    disabled.SetEnabled(false);
+    engine.Tick(0.02f);
+    disabled.SetEnabled(true);
+    late.SetActive(true);
+    journal.clear();
+    engine.Tick(0.02f);
+    EXPECT_EQ(Joined(journal),
+              "x.Start b.Start x.FixedUpdate b.FixedUpdate x.Update b.Update x.LateUpdate "
+              "b.LateUpdate");
+}
