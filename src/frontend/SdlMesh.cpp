@@ -29,3 +29,8 @@ Rect SdlMesh::UvRegion(SDL_Texture& texture, const Rect& pixels) {
 uint8_t SdlMesh::Channel(float value) {
     return uint8_t(std::lround(std::clamp(value, 0.f, 1.f) * 255.f));
 }
+
+void SdlMesh::Tint(SDL_Texture& texture, Color color) {
+    SDL_SetTextureColorMod(&texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(&texture, Channel(color.a));
+}

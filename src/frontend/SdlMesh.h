@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frontend/Mesh.h"
+#include "platform/core/Math.h"
 #include "platform/render/Rect.h"
 
 struct SDL_Renderer;
@@ -16,4 +17,6 @@ public:
     static Rect UvRegion(SDL_Texture& texture, const Rect& pixels);
     // A colour channel (0..1) as SDL's byte.
     static uint8_t Channel(float value);
+    // The colour and alpha every copy of the texture is multiplied by.
+    static void Tint(SDL_Texture& texture, Color color);
 };

@@ -42,11 +42,15 @@ void TextPainter::Draw(const std::vector<TextRun>& runs, const Rect& box,
     for (const TextPiece& piece : TextLayout::Lay(runs, box.Size(), style, measure)) {
         CachedPiece* cached = Render(piece);
         if (!cached) continue;
-        SDL_SetTextureColorMod(cached->texture, SdlMesh::Channel(piece.color.r),
-                               SdlMesh::Channel(piece.color.g), SdlMesh::Channel(piece.color.b));
-        SDL_SetTextureAlphaMod(cached->texture, SdlMesh::Channel(piece.color.a));
         const SDL_FRect to{box.x + piece.position.x, box.y + piece.position.y, float(cached->width),
                            float(cached->height)};
+        const SDL_Rect whole{0, 0, cached->width, cached->height};
+        const PictureLook look = PictureLook::Of(cached->width, cached->height, 0, piece.color);
+        if (SDL_Texture* baked = _baked.Get(*cached->texture, whole, look)) {
+            SDL_RenderCopyF(&_renderer, baked, nullptr, &to);
+            continue;
+        }
+        SdlMesh::Tint(*cached->texture, piece.color);
         SDL_RenderCopyF(&_renderer, cached->texture, nullptr, &to);
     }
 }
@@ -75,6 +79,8 @@ TextPainter::CachedPiece* TextPainter::Render(const TextPiece& piece) {
 }
 
 void TextPainter::EndFrame() {
+    // Tinted copies of pieces not drawn this frame go first, before their pieces do.
+    _baked.EndFrame();
     for (auto it = _pieces.begin(); it != _pieces.end();) {
         if (it->second.usedThisFrame) {
             it->second.usedThisFrame = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/BakedPictureCache.h"
 #include "frontend/FontCache.h"
 #include "frontend/TextLayout.h"
 #include "platform/render/Rect.h"
@@ -15,7 +16,7 @@ struct SDL_Texture;
 
 class TextPainter {
 public:
-    explicit TextPainter(SDL_Renderer& renderer) : _renderer(renderer) {}
+    explicit TextPainter(SDL_Renderer& renderer) : _renderer(renderer), _baked(renderer) {}
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
@@ -36,6 +37,7 @@ private:
     CachedPiece* Render(const TextPiece& piece);
 
     SDL_Renderer& _renderer;
+    BakedPictureCache _baked;  // pieces in colours other than white
     FontCache _fonts;
     std::map<std::string, CachedPiece> _pieces;
     std::map<std::string, float> _measured;

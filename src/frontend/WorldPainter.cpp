@@ -57,6 +57,7 @@ void WorldPainter::Paint(Engine& engine) {
             PaintLine(*camera, std::get<LineDrawable>(drawable.item));
     }
     for (; nextText < texts.size(); ++nextText) PaintText(*camera, *texts[nextText].text);
+    _baked.EndFrame();
 }
 
 // How many drawables from the first are polygons drawn before any label: the map's provinces.
@@ -122,7 +123,8 @@ void WorldPainter::PaintSprite(const Camera& camera, const SpriteDrawable& drawa
 }
 
 // An unturned image is copied as a rectangle, which the software renderer does far faster than
-// two triangles; a mirrored one is flipped on the way.
+// two triangles; a mirrored one is flipped on the way. Kept as drawn, it is not even stretched
+// or tinted. The frame's rectangle is the renderer's own rounding of the given one.
 void WorldPainter::PaintUpright(SDL_Texture& texture, const Rect& atlasRect,
                                 const std::array<Vector2, 4>& corners, Color color) {
     const SDL_Rect source{int(atlasRect.x), int(atlasRect.y), int(atlasRect.width),
@@ -133,12 +135,15 @@ void WorldPainter::PaintUpright(SDL_Texture& texture, const Rect& atlasRect,
                            std::abs(corners[2].y - corners[0].y)};
     const int flip = (corners[0].x > corners[2].x ? SDL_FLIP_HORIZONTAL : 0) |
                      (corners[0].y < corners[2].y ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(&texture, SdlMesh::Channel(color.r), SdlMesh::Channel(color.g),
-                           SdlMesh::Channel(color.b));
-    SDL_SetTextureAlphaMod(&texture, SdlMesh::Channel(color.a));
+    const SDL_Rect pixels{int(target.x), int(target.y), int(target.w), int(target.h)};
+    if (SDL_Texture* baked =
+            _baked.Get(texture, source, PictureLook::Of(pixels.w, pixels.h, flip, color))) {
+        SDL_RenderCopy(&_renderer, baked, nullptr, &pixels);
+        return;
+    }
+    SdlMesh::Tint(texture, color);
     SDL_RenderCopyExF(&_renderer, &texture, &source, &target, 0, nullptr, SDL_RendererFlip(flip));
-    SDL_SetTextureColorMod(&texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(&texture, 255);
+    SdlMesh::Tint(texture, Color::White());
 }
 
 void WorldPainter::PaintTurned(SDL_Texture& texture, const Rect& atlasRect,

@@ -7,6 +7,7 @@
 
 #include "frontend/AnimatedSprites.h"
 #include "frontend/BackdropCache.h"
+#include "frontend/BakedPictureCache.h"
 #include "frontend/Mesh.h"
 #include "frontend/PolygonPainter.h"
 #include "platform/render/Rect.h"
@@ -30,7 +31,8 @@ public:
           _textures(textures),
           _text(text),
           _polygons(renderer),
-          _backdrop(renderer) {}
+          _backdrop(renderer),
+          _baked(renderer) {}
 
     // Clears the frame with the camera's background colour (black without a camera) and paints.
     void Paint(Engine& engine);
@@ -59,6 +61,7 @@ private:
     PolygonPainter _polygons;
     BackdropCache _backdrop;
     AnimatedSprites _animated{AnimatorTweens::Load()};
+    BakedPictureCache _baked;
     std::vector<Vector2> _pixels;  // a polygon's vertices, kept to spare an allocation a shape
     float _screenWidth = 0, _screenHeight = 0;
 };
