@@ -18,9 +18,10 @@ constexpr float c_referenceWidth = 1080, c_referenceHeight = 1920;
 constexpr size_t c_consoleLinesShown = 6;
 
 const Color c_adBackdrop{0.05f, 0.05f, 0.08f, 0.97f};
-const Color c_adCard{0.93f, 0.93f, 0.9f, 1};
-const Color c_adText{0.1f, 0.1f, 0.12f, 1};
-const Color c_closeButton{0.25f, 0.25f, 0.28f, 1};
+// The ad card wears the windows' look: a dark panel, light writing, a blue button.
+const Color c_adCard{0.16f, 0.19f, 0.25f, 1};
+const Color c_adText{0.95f, 0.96f, 0.98f, 1};
+const Color c_closeButton{0.2f, 0.46f, 0.82f, 1};
 const Color c_toastBackground{0.12f, 0.14f, 0.2f, 0.92f};
 const Color c_consoleBackground{0, 0, 0, 0.8f};
 const Color c_consoleText{0.75f, 1, 0.75f, 1};

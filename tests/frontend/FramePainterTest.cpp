@@ -118,12 +118,12 @@ TEST_F(FramePainterTest, AdCardCoversTheGameWhileAnAdShows) {
     ASSERT_TRUE(ads.IsShowing());
     Paint();
     const Rgb card = Pixel(c_width / 8, c_height / 2);  // inside the card, left of its text
-    EXPECT_GT(card.r, 200);
-    EXPECT_GT(card.g, 200);
+    EXPECT_NEAR(card.r, 41, 8);                         // the windows' dark panel
+    EXPECT_NEAR(card.b, 64, 8);
     EXPECT_LT(Pixel(54, 10).r, 40);  // the backdrop hides the red square's surroundings too
     const Rect close = OverlayPainter::AdCloseButton(c_width, c_height);
     const Rgb button = Pixel(int(close.x) + 1, int(close.y) + 1);
-    EXPECT_NEAR(button.r, 64, 8);
+    EXPECT_NEAR(button.b, 209, 8);  // the buttons' blue
 }
 }  // namespace
 #endif

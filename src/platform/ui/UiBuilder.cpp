@@ -21,6 +21,8 @@ constexpr Color c_labelColor{0.95f, 0.96f, 0.98f, 1};
 constexpr Color c_buttonColor{0.2f, 0.46f, 0.82f, 1};
 constexpr Color c_entryTextColor{0.1f, 0.12f, 0.16f, 1};
 constexpr Color c_trackColor{0.26f, 0.29f, 0.36f, 1};
+// Writing in an entry box keeps off its edges.
+constexpr float c_entryInset = 20;
 }  // namespace
 
 UiBuilder::UiBuilder(SceneObject& parent) : _parent(parent) {}
@@ -135,11 +137,11 @@ class InputField& UiBuilder::InputField(const std::string& name, const std::stri
     object.AddComponent<::Image>();
     auto& field = object.AddComponent<::InputField>();
     UiBuilder inside(object);
-    auto& shown = inside.Label("Text", "");
+    auto& shown = inside.Label("Text", "", UiAnchors::Stretch(c_entryInset));
     shown.richText = false;
     shown.color = c_entryTextColor;
     shown.alignment = TextAnchor::MiddleLeft;
-    auto& hint = inside.Label("Placeholder", placeholder);
+    auto& hint = inside.Label("Placeholder", placeholder, UiAnchors::Stretch(c_entryInset));
     hint.alignment = TextAnchor::MiddleLeft;
     hint.color = c_placeholderColor;
     field.textComponent = &shown;
