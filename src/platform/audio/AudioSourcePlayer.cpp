@@ -1,26 +1,15 @@
 #include "platform/audio/AudioSourcePlayer.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/SceneObject.h"
 
 namespace {
 using Kind = AudioSource::Request::Kind;
 
 // Disabled and inactive sources are drained too: their last request is the stop they queued
 // on the way out. The class is final, so a type compare finds it without a cast per component.
-std::vector<AudioSource*> AllSources(const Scene& scene) {
-    std::vector<AudioSource*> out;
-    for (const auto& object : scene.Objects())
-        for (const auto& component : object->Components())
-            if (typeid(*component) == typeid(AudioSource))
-                out.push_back(static_cast<AudioSource*>(component.get()));
-    return out;
-}
-
 bool Audible(const AudioSource& source) {
     return source.IsActiveAndEnabled() && !source.mute;
 }
@@ -30,8 +19,10 @@ AudioSourcePlayer::AudioSourcePlayer(AudioMixer& mixer, Clips clips)
     : _mixer(mixer), _clips(std::move(clips)) {}
 
 void AudioSourcePlayer::Update(const Scene& scene) {
-    for (AudioSource* source : AllSources(scene))
+    for (AudioSource* source : AudioSource::All()) {
+        if (&source->GetEngine() != &scene.GetEngine()) continue;
         for (const AudioSource::Request& request : source->DrainRequests()) Carry(*source, request);
+    }
     FollowSources();
     ReportFinished();
 }

@@ -1,5 +1,19 @@
 #include "platform/render/AudioSource.h"
 
+#include <algorithm>
+
+AudioSource::~AudioSource() {
+    std::erase(s_sources, this);
+}
+
+void AudioSource::Awake() {
+    s_sources.push_back(this);
+}
+
+void AudioSource::OnDestroy() {
+    std::erase(s_sources, this);
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }

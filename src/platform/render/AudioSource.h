@@ -40,11 +40,21 @@ public:
     std::vector<Request> DrainRequests();
     const std::vector<Request>& PendingRequests() const { return _requests; }
 
+    // Every source that has woken, in the order they woke: the players drain them each frame,
+    // which must not walk the whole scene.
+    static const std::vector<AudioSource*>& All() { return s_sources; }
+
+    ~AudioSource() override;
+
 private:
+    void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void Queue(Request::Kind kind, const std::string& what, float volumeScale);
 
     std::vector<Request> _requests;
     bool _playing = false;
+
+    static inline std::vector<AudioSource*> s_sources;
 };
