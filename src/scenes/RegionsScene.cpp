@@ -349,13 +349,13 @@ void MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
     auto& popUp = window.screen.AddComponent<EnemyAttackPopUp>();
     window.box.Label("Title", "Enemy attack!", UiAnchors::Center({800, 140}, {0, 200}), 80);
     window.box.Label("Text", "An enemy army marches on your land.",
-                     UiAnchors::Center({800, 100}, {0, 90}), 44);
+                     UiAnchors::Center({800, 90}, {0, 85}), 44);
     window.box
-        .Button("PaidDefence", "Defend (watch an ad)", UiAnchors::Center({600, 110}, {0, -40}))
+        .Button("PaidDefence", "Defend (watch an ad)", UiAnchors::Center({600, 100}, {0, -10}))
         .onClick.AddListener([&popUp] { popUp.PaidDefenceRegion(); });
-    window.box.Button("ManualDefence", "Defend", UiAnchors::Center({600, 110}, {0, -165}))
+    window.box.Button("ManualDefence", "Defend", UiAnchors::Center({600, 100}, {0, -125}))
         .onClick.AddListener([&popUp] { popUp.ManualDefenceRegion(); });
-    window.box.Button("GiveUp", "Give up", UiAnchors::Center({600, 90}, {0, -270}))
+    window.box.Button("GiveUp", "Give up", UiAnchors::Center({600, 90}, {0, -235}))
         .onClick.AddListener([&popUp] { popUp.GiveUpRegion(); });
     auto& attacks =
         scene.CreateObject("Enemy Attacks").AddComponent<EnemyAttackPlayerGlobalManager>();
