@@ -80,9 +80,11 @@ private:
     friend class Scene;
 
     SceneObject* _object = nullptr;
+    uint64_t _serial = 0;  // the scene's count of components made before it
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
+    bool _waitingForStart = false;  // in the scene's list of those to start
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _destroying = false;
     std::vector<uint64_t> _routines;

@@ -48,8 +48,8 @@ void Scene::EndConstruction() {
 }
 
 void Scene::Register(Component& component, FramePhases phases) {
+    component._serial = _componentsMade++;
     _components.push_back(&component);
-    _unstarted.push_back(&component);
     if (phases.fixedUpdate) _fixedUpdaters.push_back(&component);
     if (phases.update) _updaters.push_back(&component);
     if (phases.lateUpdate) _lateUpdaters.push_back(&component);
@@ -62,6 +62,7 @@ void Scene::Wake(Component& c) {
         _pendingWake.push_back(&c);
         return;
     }
+    if (!c._started && !c._waitingForStart) AddUnstarted(c);
     if (!c._awoken) {
         c._awoken = true;
         SafeCall([&c] { c.Awake(); });
@@ -70,6 +71,16 @@ void Scene::Wake(Component& c) {
         c._enabledCalled = true;
         SafeCall([&c] { c.OnEnable(); });
     }
+}
+
+// A component can start only once woken, enabled and active: it waits in the list while it may
+// start, in among the others where it was made.
+void Scene::AddUnstarted(Component& component) {
+    component._waitingForStart = true;
+    const auto at = std::upper_bound(
+        _unstarted.begin(), _unstarted.end(), component._serial,
+        [](uint64_t serial, const Component* other) { return serial < other->_serial; });
+    _unstarted.insert(at, &component);
 }
 
 void Scene::TearDown(Component& c) {
@@ -100,16 +111,21 @@ void Scene::RunLateUpdate() {
     RunPhase(_lateUpdaters, &Component::LateUpdate);
 }
 
-// Components made by a Start start in the same pass.
+// Components made after c and woken by its Start start in the same pass; those made before it
+// wait for the next one.
 void Scene::RunStarts() {
     for (size_t i = 0; i < _unstarted.size(); ++i) {
         Component* c = _unstarted[i];
-        if (!c->_started && c->_awoken && !c->_destroying && c->IsActiveAndEnabled()) {
-            c->_started = true;
-            SafeCall([c] { c->Start(); });
-        }
+        if (c->_started || c->_destroying || !c->IsActiveAndEnabled()) continue;
+        c->_started = true;
+        SafeCall([c] { c->Start(); });
+        while (_unstarted[i] != c) ++i;  // past those woken ahead of it
     }
-    std::erase_if(_unstarted, [](const Component* c) { return c->_started || c->_destroying; });
+    // Those that cannot start now come back through Wake once they can.
+    std::erase_if(_unstarted, [](Component* c) {
+        c->_waitingForStart = !c->_started && !c->_destroying && c->IsActiveAndEnabled();
+        return !c->_waitingForStart;
+    });
 }
 
 void Scene::Destroy(SceneObject& object, float delay) {

@@ -85,6 +85,7 @@ private:
 
     void Register(Component& component, FramePhases phases);
     void Wake(Component& component);
+    void AddUnstarted(Component& component);
     void RunPhase(const std::vector<Component*>& components, void (Component::*call)());
     void MarkForDestroy(SceneObject& object);
     void TearDown(SceneObject& object);
@@ -94,7 +95,9 @@ private:
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order: the order of every lifecycle call
-    // In creation order too: those not started yet, and those whose class overrides a phase.
+    uint64_t _componentsMade = 0;
+    // In creation order too: those that may start (woken, not started yet), and those whose class
+    // overrides a phase.
     std::vector<Component*> _unstarted;
     std::vector<Component*> _fixedUpdaters;
     std::vector<Component*> _updaters;

@@ -349,12 +349,16 @@ TEST_F(Lifecycle, ComponentsWokenLateStillStartInCreationOrder) {
     late.AddComponent<Recorder>(journal, "x.");
     Recorder& disabled = scene().CreateObject("b").AddComponent<Recorder>(journal, "b.");
     disabled.SetEnabled(false);
-    engine.Tick(0.02f);
+    SceneObject& hidden = scene().CreateObject("z");
+    hidden.AddComponent<Recorder>(journal, "z.");
+    hidden.SetActive(false);
+    Frames(2);
+    hidden.SetActive(true);
     disabled.SetEnabled(true);
     late.SetActive(true);
     journal.clear();
     engine.Tick(0.02f);
     EXPECT_EQ(Joined(journal),
-              "x.Start b.Start x.FixedUpdate b.FixedUpdate x.Update b.Update x.LateUpdate "
-              "b.LateUpdate");
+              "x.Start b.Start z.Start x.FixedUpdate b.FixedUpdate z.FixedUpdate x.Update "
+              "b.Update z.Update x.LateUpdate b.LateUpdate z.LateUpdate");
 }
