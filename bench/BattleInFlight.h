@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "BenchArea.h"
 #include "app/BuildInfo.h"
 #include "battle/GameManager.h"
 #include "battle/IUnit.h"
@@ -72,19 +73,10 @@ private:
     }
 
     static Region& MakeArea(Scene& scene) {
-        Region& region = scene.CreateObject("Area").AddComponent<Region>();
-        for (int i = 0; i < c_nodes; ++i) {
-            SceneObject& shape = scene.CreateObject("Province", &region.GetObject());
-            const float x = c_left + c_columnStep * float(i % 5);
-            shape.GetTransform().SetPosition({x, i < 5 ? c_rowY : -c_rowY});
-            auto province = std::make_shared<Province>();
-            province->ProvinceObject = &shape;
-            province->Fraction = i < 5 ? 0 : 1;
-            province->ParentRegion = &region;
-            province->id = i;
-            region.Provinces.push_back(province);
-        }
-        return region;
+        std::vector<Vector2> points;
+        for (int i = 0; i < c_nodes; ++i)
+            points.push_back({c_left + c_columnStep * float(i % 5), i < 5 ? c_rowY : -c_rowY});
+        return MakeBenchArea(scene, points);
     }
 
     // The unit leaves `from` for `to`, `along` of the way there, as a send makes it.

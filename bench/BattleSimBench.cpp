@@ -2,6 +2,7 @@
 // runs it: the player's side is moved by an agent of its own, the other side by the battle AI.
 #include <benchmark/benchmark.h>
 
+#include "BenchArea.h"
 #include "app/BuildInfo.h"
 #include "battle/AiController.h"
 #include "battle/GameManager.h"
@@ -28,20 +29,9 @@ BattleSceneSettings SimSettings() {
 }
 
 Region& MakeArea(Scene& scene) {
-    Region& region = scene.CreateObject("Area").AddComponent<Region>();
-    const Vector2 at[10] = {{-2, 1}, {-2, -1}, {-1, 2}, {-1, 0}, {-1, -2},
-                            {1, 2},  {1, 0},   {1, -2}, {2, 1},  {2, -1}};
-    for (int i = 0; i < 10; ++i) {
-        SceneObject& shape = scene.CreateObject("Province", &region.GetObject());
-        shape.GetTransform().SetPosition(at[i]);
-        auto province = std::make_shared<Province>();
-        province->ProvinceObject = &shape;
-        province->Fraction = i < 5 ? 0 : 1;
-        province->ParentRegion = &region;
-        province->id = i;
-        region.Provinces.push_back(province);
-    }
-    return region;
+    return MakeBenchArea(
+        scene,
+        {{-2, 1}, {-2, -1}, {-1, 2}, {-1, 0}, {-1, -2}, {1, 2}, {1, 0}, {1, -2}, {2, 1}, {2, -1}});
 }
 
 void WholeBattle(benchmark::State& state) {

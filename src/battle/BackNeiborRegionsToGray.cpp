@@ -1,5 +1,7 @@
 #include "battle/BackNeiborRegionsToGray.h"
 
+#include <unordered_set>
+
 #include "battle/GameManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "worldmap/Region.h"
@@ -13,31 +15,22 @@ constexpr int c_steps = 3;
 void BackNeiborRegionsToGray::StartStage() {
     const Region* board = GameManager::CurrentRegion.Get();
     if (!board) return;
-    const std::vector<Color> boardColors = ColorsOf(*board);
-    PaintNeighbours(*board, c_steps);
-    Repaint(*board, boardColors);
+    std::unordered_set<const Province*> onBoard;
+    for (const ProvincePtr& province : board->Provinces) onBoard.insert(province.get());
+    PaintNeighbours(*board, c_steps, onBoard);
 }
 
 // A region met on several walks is painted each time, as the three nested walks do.
-void BackNeiborRegionsToGray::PaintNeighbours(const Region& region, int depth) {
+void BackNeiborRegionsToGray::PaintNeighbours(const Region& region, int depth,
+                                              const std::unordered_set<const Province*>& onBoard) {
     if (depth <= 0) return;
     for (const Ref<Region>& neighbour : region.NeiborRegions) {
         if (!neighbour) continue;
-        neighbour->PaintInto(_defColor);
-        PaintNeighbours(*neighbour, depth - 1);
+        for (const ProvincePtr& province : neighbour->Provinces)
+            if (province->ProvinceSprite && !onBoard.contains(province.get()))
+                province->ProvinceSprite->color = _defColor;
+        PaintNeighbours(*neighbour, depth - 1, onBoard);
     }
-}
-
-std::vector<Color> BackNeiborRegionsToGray::ColorsOf(const Region& board) {
-    std::vector<Color> colors;
-    for (const ProvincePtr& province : board.Provinces)
-        colors.push_back(province->ProvinceSprite ? province->ProvinceSprite->color : Color{});
-    return colors;
-}
-
-void BackNeiborRegionsToGray::Repaint(const Region& board, const std::vector<Color>& colors) {
-    for (size_t i = 0; i < board.Provinces.size(); ++i)
-        if (const auto& sprite = board.Provinces[i]->ProvinceSprite) sprite->color = colors[i];
 }
 
 }  // namespace Tamber::Balance

@@ -3,12 +3,13 @@
 // colours its bases gave it, to stand out from the grey around it.
 #pragma once
 
-#include <vector>
+#include <unordered_set>
+
 #include "battle/IGameManagerComp.h"
 #include "platform/core/Component.h"
-
 #include "platform/core/Math.h"
 
+class Province;
 class Region;
 
 namespace Tamber::Balance {
@@ -21,10 +22,10 @@ public:
     void StartStage() override;
 
 private:
-    // Paints every neighbour of `region` and, `depth` - 1 steps further, their neighbours.
-    void PaintNeighbours(const Region& region, int depth);
-    static std::vector<Color> ColorsOf(const Region& board);
-    static void Repaint(const Region& board, const std::vector<Color>& colors);
+    // Paints every neighbour of `region` and, `depth` - 1 steps further, their neighbours, all
+    // but the board's own provinces.
+    void PaintNeighbours(const Region& region, int depth,
+                         const std::unordered_set<const Province*>& onBoard);
 };
 
 }  // namespace Tamber::Balance
