@@ -72,14 +72,16 @@ void NukeSystem::MakeTargets() {
     if (!_neibor || !_nukeTarget) return;
     Scene& scene = GetObject().GetScene();
     for (const Ref<ProvinceBase>& button : _neibor->ProvButtons) {
-        if (!button) continue;
+        if (!button || !button->TargetProvince) continue;
+        const ProvincePtr province = button->TargetProvince;
         SceneObject& object =
             scene.Instantiate(_nukeTarget, button->GetTransform().Position(), &GetObject());
         object.GetTransform().SetAngle(0);
+        // Named after its province, so a script can tap the marker of a chosen one.
+        object.SetName("Nuke Target " + province->Name());
         _nukeTargets.push_back(&object);
         NukeTargetBase* target = object.GetComponent<NukeTargetBase>();
         if (!target) throw GameError("The nuke target template has no NukeTargetBase");
-        const ProvincePtr province = button->TargetProvince;
         target->TargetProvince = province;
         target->Action = [this, province] { SelectTarget(province); };
     }
@@ -132,6 +134,7 @@ void NukeSystem::NukeActual() {
         GetEngine().Saves().SaveBool(c_useOnceKey, true);
         SaveProvinceSystem::Save();
     }
+    _lastStruck = target;
     GoNormalMode();
     Paint(*target, Color::White());
     OnNuke.Invoke();

@@ -62,6 +62,8 @@ public:
 
     bool IsNukeMode() const { return _isNukeMode; }
     const ProvincePtr& ActualTarget() const { return _actualTarget; }
+    // The province of the player's last strike in this visit of the map.
+    const ProvincePtr& LastStruck() const { return _lastStruck; }
     const std::vector<Ref<SceneObject>>& Targets() const { return _nukeTargets; }
     bool UseOnce() const;
 
@@ -77,6 +79,7 @@ private:
     int VikingFraction() const;
 
     ProvincePtr _actualTarget;
+    ProvincePtr _lastStruck;
     Color _colorBeforeHighlight;
     std::vector<Ref<SceneObject>> _nukeTargets;
     bool _isNukeMode = false;

@@ -5,6 +5,7 @@
 
 #include "events/GiveProvEvent.h"
 #include "events/MapEventSettings.h"
+#include "events/MapEventsDump.h"
 #include "events/MoneyCrisisEvent.h"
 #include "events/NewCountryEvent.h"
 #include "events/NukeSystem.h"
@@ -245,7 +246,9 @@ PopUpShower& MakeDebugPanel(Scene& scene, std::vector<Ref<PopUp>> popUps) {
 // at the bottom. Neither covers the map, whose target markers take the taps.
 NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data) {
     Scene& scene = needs.scene;
-    auto& nuke = scene.CreateObject("Nuke System").AddComponent<NukeSystem>();
+    SceneObject& system = scene.CreateObject("Nuke System");
+    auto& nuke = system.AddComponent<NukeSystem>();
+    system.AddComponent<MapEventsDump>()._nuke = &nuke;
     nuke._nukeFx = NukeBlast();
     nuke._nukeTarget = NukeTarget(needs.settings);
     nuke._neibor = &needs.targets;
