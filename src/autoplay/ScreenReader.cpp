@@ -28,9 +28,9 @@
 #include "selection/StartButton.h"
 #include "shell/EndStageController.h"
 #include "shell/TermsDialogPanel.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/Fraction.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "shell/RestartScene.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace {
 constexpr float c_cameraSize = 3;

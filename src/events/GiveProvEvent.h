@@ -4,7 +4,7 @@
 #pragma once
 
 #include "events/MoneyCostEvent.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class CanvasGroupShowUp;
 class ScaleRegionBallsSystem;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Random.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class RegionFractionsSystem;
 class ScaleRegionBallsSystem;

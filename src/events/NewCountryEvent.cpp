@@ -7,10 +7,10 @@
 #include "skins/BodySkin.h"
 #include "skins/SkinPack.h"
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace {
 constexpr float c_cameraSize = 1;

@@ -10,12 +10,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
 #include "shell/CanvasGroupShowUp.h"
-#include "worldmap/Fraction.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;

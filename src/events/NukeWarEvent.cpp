@@ -7,11 +7,11 @@
 #include "shell/CanvasGroupShowUp.h"
 #include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionMapMovement.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;
 

@@ -1,7 +1,7 @@
 #include "events/Revolution.h"
 
-#include "worldmap/Fraction.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/Region.h"
 
 ProvincePtr Revolution::GetProvince() const {
     if (!PlaceRegion || PlaceProvince < 0 || size_t(PlaceProvince) >= PlaceRegion->Provinces.size())

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class Region;
 struct Fraction;

@@ -4,10 +4,10 @@
 
 #include "events/MapEventHelpers.h"
 #include "shell/RestartScene.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "events/MoneyCostEvent.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class TakeProvEvent final : public MoneyCostEvent {
 public:

@@ -31,10 +31,10 @@
 #include "shell/CanvasGroupShowUp.h"
 #include "shell/GameStateManager.h"
 #include "worldmap/CampaignSettings.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionMapMovement.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/Region.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace MapEventWindows {

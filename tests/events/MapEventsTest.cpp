@@ -19,7 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/SaveProvinceSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace {
 class MapEvents : public MapEventFixture {

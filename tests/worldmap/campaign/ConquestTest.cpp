@@ -14,8 +14,8 @@
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionMapMovement.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
