@@ -19,7 +19,11 @@ void PopupButton::Init() {
     GetObject().SetActive(true);
     GetTransform().SetLocalScale({1, 1, 1});
     _text = GetObject().GetComponentInChildren<Text>(true);
-    if (_text && PopUp) _text->SetText(ShownName(PopUp->GetObject().Name()));
+    if (!PopUp) return;
+    const std::string shown = ShownName(PopUp->GetObject().Name());
+    if (_text) _text->SetText(shown);
+    // Named after its pop-up, so a script can press the button of a chosen one.
+    GetObject().SetName("PopUp " + shown);
 }
 
 void PopupButton::TaskOnClick() {

@@ -39,10 +39,10 @@
 
 namespace MapEventWindows {
 namespace {
-// Canvases: the event windows over the map's controls, under the end screens; the debug panel
-// above them all but the loading screen.
+// Canvases: the debug panel over the map's controls, the event windows it queues over it, all
+// under the end screens.
+constexpr int c_debugOrder = 14;
 constexpr int c_windowOrder = 16;
-constexpr int c_debugOrder = 30;
 // Drawing order on the map: the target markers over the attack markers, the blast over all.
 constexpr int c_targetOrder = 8;
 constexpr int c_blastOrder = 20;
