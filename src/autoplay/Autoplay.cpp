@@ -32,6 +32,8 @@ constexpr float c_yesShare = 0.5f;
 constexpr float c_nukeShare = 0.2f;
 // A place farther than this many screen heights is zoomed out to rather than dragged to.
 constexpr float c_farScreens = 2;
+// A place that moved less than this on screen since the last drag was not moved by it.
+constexpr float c_heldPixels = 2;
 // How many looks for a target nuke mode gets before the bot gives up on it.
 constexpr int c_nukeLooks = 30;
 
@@ -234,12 +236,18 @@ bool Autoplay::Attack() {
 }
 
 // The map follows the finger: dragging away from the place brings it towards the middle. A place
-// screens away (the camera zoomed in on an event far off) is brought nearer by zooming out first.
+// screens away (an event's camera flight ends far off) or one the last drag did not move (the
+// camera held at the map's edge) is brought nearer by zooming out while the map can; every other
+// move is a drag all the same.
 bool Autoplay::PanTowards(Vector2 place) {
     const Vector2 middle = ScreenMiddle();
     const float far = c_farScreens * float(_engine.GetScreen().height);
-    if ((place - middle).SqrMagnitude() > far * far && TapIfShown(_screen.ZoomOutButton()))
-        return true;
+    const bool held = _lastPan && (place - *_lastPan).SqrMagnitude() < c_heldPixels * c_heldPixels;
+    _lastPan = place;
+    const bool bringNearer =
+        ((place - middle).SqrMagnitude() > far * far || held) && !_broughtNearer;
+    _broughtNearer = bringNearer && _screen.CanZoomOut() && TapIfShown(_screen.ZoomOutButton());
+    if (_broughtNearer) return true;
     const float stroke = c_panShareOfScreen * float(_engine.GetScreen().height);
     _input.Drag(middle, middle + (middle - place).Normalized() * stroke, FramesFor(c_panSeconds));
     _input.RunFrames(FramesFor(c_settleSeconds));

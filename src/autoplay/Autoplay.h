@@ -95,4 +95,6 @@ private:
     bool _nukeThisVisit = false;
     std::string _nukeTarget;
     int _nukeLooks = 0;
+    bool _broughtNearer = false;      // the last pan was a jump or a zoom, not a drag
+    std::optional<Vector2> _lastPan;  // where the place panned to last stood on screen
 };

@@ -28,6 +28,7 @@
 #include "selection/StartButton.h"
 #include "shell/EndStageController.h"
 #include "shell/TermsDialogPanel.h"
+#include "worldmap/CameraZoom.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/Fraction.h"
@@ -40,6 +41,8 @@ using Tamber::Balance::GameManager;
 constexpr int c_touchGrid = 5;
 // Buttons this close to the screen's edge are left alone: half of them may be off it.
 constexpr float c_edgeMargin = 0.05f;
+// The camera counts as zoomed out all the way from this share of its largest size on.
+constexpr float c_mostZoomedOut = 0.95f;
 
 bool IsUnder(const SceneObject* object, const SceneObject& root) {
     for (; object; object = object->Parent())
@@ -157,6 +160,12 @@ const PopUp* ShownPopUp() {
 
 std::optional<Vector2> ScreenReader::ZoomOutButton() {
     return ElementNamed("ZoomOut", nullptr);
+}
+
+bool ScreenReader::CanZoomOut() {
+    const Camera* camera = _camera.Get(_engine);
+    const CameraZoom* zoom = _engine.GetScene().FindObjectOfType<CameraZoom>();
+    return camera && zoom && camera->orthographicSize < zoom->maxSize * c_mostZoomedOut;
 }
 
 bool ScreenReader::AdShowing() const {
@@ -299,7 +308,8 @@ std::optional<Vector2> ScreenReader::ElementNamed(const std::string& name,
                                                   const SceneObject* root) {
     const auto& elements = Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->interactable && it->object->Name() == name && (!root || IsUnder(it->object, *root)))
+        if (it->kind == "Button" && it->interactable && it->object->Name() == name &&
+            (!root || IsUnder(it->object, *root)))
             return it->screenRect.Center();
     return std::nullopt;
 }

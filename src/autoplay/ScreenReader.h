@@ -51,6 +51,7 @@ public:
     // The world map.
     std::optional<Vector2> PlayButton();
     std::optional<Vector2> ZoomOutButton();
+    bool CanZoomOut();
     // Where the attack buttons are, on screen or off it, while the map takes taps.
     std::vector<Vector2> AttackButtons();
     // Well inside the screen and on the map, not on the interface.
