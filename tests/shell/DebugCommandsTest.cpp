@@ -67,6 +67,7 @@ TEST_F(DebugCommands, WinStartsTheRunningBattlesWinAndSaysSoWithoutOne) {
         &scene().CreateObject("Battle Area").AddComponent<Region>();
     EXPECT_TRUE(console().Run("win"));
     EXPECT_TRUE(Log::Contains("Win!"));
+    Frames(40);  // the level is raised once the won land is written, half a second on
     EXPECT_EQ(Level::Current(), 1);
     Tamber::Balance::GameManager::CurrentRegion = nullptr;
 }
