@@ -86,14 +86,14 @@ private:
     }
 
     static std::string Seconds(LaunchOptions& o, const std::string& v) {
-        const auto s = NumberText::Double(v);
-        if (!s || *s < 0) return "\"" + v + "\" is not a number of seconds (0 or more)";
+        const auto s = NumberText::Seconds(v);
+        if (!s) return "\"" + v + "\" is not a number of seconds " + NumberText::SecondsRange();
         o.seconds = *s;
         return "";
     }
     static std::string Frames(LaunchOptions& o, const std::string& v) {
-        const auto n = NumberText::Int64(v);
-        if (!n || *n < 0) return "\"" + v + "\" is not a number of frames (0 or more)";
+        const auto n = NumberText::Frames(v);
+        if (!n) return "\"" + v + "\" is not a number of frames " + NumberText::FramesRange();
         o.frames = *n;
         return "";
     }
@@ -173,8 +173,9 @@ std::string CommandLine::Usage() {
 Runs the game in a window, or headless (no window, simulated time, as fast as it goes).
 
   --headless            run without a window (also the case when no display is found)
-  --seconds S           run S game seconds (headless: default 3; window: until closed)
-  --frames N            run N frames of 1/60 s instead
+  --seconds S           run S game seconds, at most 10000000 (headless: default 3; window:
+                        until closed)
+  --frames N            run N frames of 1/60 s instead, at most 600000000
   --seed N              seed of the game's random numbers (default 1)
   --data-dir DIR        folder of the stores, log and analytics (default: the player's)
   --assets DIR          the game's assets folder (default: the build's)
