@@ -15,9 +15,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "worldmap/AiHelper.h"
 #include "worldmap/ProvinceBase.h"
-#include "worldmap/Region.h"
 #include "worldmap/WorldMapLoader.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "worldmap/procedural/DistanceRanking.h"
+#include "worldmap/model/DistanceRanking.h"
 
 using Tamber::ProceduralLevels::DistanceRanking;
 
