@@ -20,9 +20,12 @@ bool Before(const DistanceRanking::Ranked& a, const DistanceRanking::Ranked& b) 
 std::vector<Vector3> DistanceRanking::Positions(std::span<const ProvincePtr> candidates) {
     std::vector<Vector3> positions;
     positions.reserve(candidates.size());
-    for (const ProvincePtr& province : candidates)
-        positions.push_back(province ? province->Pos() : Vector3{c_far, c_far, c_far});
+    for (const ProvincePtr& province : candidates) positions.push_back(PositionOf(province));
     return positions;
+}
+
+Vector3 DistanceRanking::PositionOf(const ProvincePtr& candidate) {
+    return candidate ? candidate->Pos() : Vector3{c_far, c_far, c_far};
 }
 
 std::vector<DistanceRanking::Ranked> DistanceRanking::Nearest(std::span<const Vector3> positions,

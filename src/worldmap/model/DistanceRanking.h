@@ -20,6 +20,7 @@ public:
 
     // The candidates' positions, read once for many rankings; an empty entry lies out of reach.
     static std::vector<Vector3> Positions(std::span<const ProvincePtr> candidates);
+    static Vector3 PositionOf(const ProvincePtr& candidate);
     // The first `count` places of the order (all of them when `count` is the list's size).
     // Entries out of reach rank after every province, so they never take a near place.
     static std::vector<Ranked> Nearest(std::span<const Vector3> positions, Vector3 from,
