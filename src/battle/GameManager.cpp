@@ -15,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/store/SaveStore.h"
 #include "services/RateUsWindow.h"
 #include "shell/GameStateManager.h"
 #include "worldmap/AIGlobalMapManager.h"
@@ -95,8 +96,13 @@ Routine GameManager::Win() {
     co_await Wait::Seconds(c_endDelay);
     RateUsWindow::Active();
     OnWinEvent.Invoke();
-    HandOverBattleArea();
-    SaveProvinceSystem::Save();
+    {
+        // The provinces handed over, the king's new place and the region records go to the
+        // file in one write, not in one for every province.
+        SaveStore::Batch oneWrite(GetEngine().Saves());
+        HandOverBattleArea();
+        SaveProvinceSystem::Save();
+    }
 }
 
 Routine GameManager::Lose() {
