@@ -5,6 +5,7 @@
 #include "analytics/AnalyticEventDispatcher.h"
 #include "battle/ArrowPool.h"
 #include "battle/BalanceSetting.h"
+#include "battle/IBattleOutcome.h"
 #include "battle/IGameManagerComp.h"
 #include "battle/Level.h"
 #include "battle/MapGenerator.h"
@@ -17,15 +18,12 @@
 #include "platform/render/Camera.h"
 #include "services/RateUsWindow.h"
 #include "shell/GameStateManager.h"
-#include "worldmap/AIGlobalMapManager.h"
-#include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/RegionNode.h"
+#include "worldmap/model/Region.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 
 namespace Tamber::Balance {
 
 namespace {
-constexpr int c_playerFraction = 0;
 constexpr double c_endDelay = 0.5;
 }  // namespace
 
@@ -63,7 +61,7 @@ void GameManager::ChooseBalanceRow(int level) {
 }
 
 void GameManager::StopCampaignRoutines() {
-    if (_regions) _regions->StopAllRoutines();
+    if (_outcome) _outcome->StopCampaignRoutines();
 }
 
 void GameManager::PlayBattleMusic() {
@@ -75,9 +73,7 @@ void GameManager::PlayBattleMusic() {
 }
 
 void GameManager::HideKingBalls() {
-    if (!_regions) return;
-    for (Fraction& fraction : _regions->Fractions)
-        if (fraction.MainBall) fraction.MainBall->GetObject().SetActive(false);
+    if (_outcome) _outcome->HideKingBalls();
 }
 
 bool GameManager::WinRunningBattle() {
@@ -110,8 +106,7 @@ Routine GameManager::Lose() {
 }
 
 void GameManager::HandOverBattleArea() {
-    if (!_regions || !CurrentRegion || _regions->Fractions.empty()) return;
-    _regions->TakeRegion(*CurrentRegion, _regions->Fractions[size_t(c_playerFraction)]);
+    if (_outcome && CurrentRegion) _outcome->TakeBattleArea(*CurrentRegion);
 }
 
 void GameManager::Update() {
@@ -121,7 +116,7 @@ void GameManager::Update() {
 }
 
 void GameManager::RunWorldTurnAndReload() {
-    if (AIGlobalMapManager::Instance) AIGlobalMapManager::Instance->BotTurn();
+    if (_outcome) _outcome->RunWorldTurn();
     SaveProvinceSystem::Save();
     SceneManager& scenes = GetEngine().Scenes();
     if (scenes.Has(scenes.ActiveName())) scenes.LoadScene(scenes.ActiveName());

@@ -337,6 +337,7 @@ void MakeEndScreens(Scene& scene, GameManager& manager) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "End Screens", c_endScreenOrder);
     auto& end = canvas.Object().AddComponent<EndStageController>();
     end._fader = &canvas.Object().AddComponent<Animator>();
+    end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
     MakeEndScreen(canvas, "Win Screen", "Victory!", end, manager.OnWinEvent);
     MakeEndScreen(canvas, "Lose Screen", "Defeat", end, manager.OnLoseEvent);
 }

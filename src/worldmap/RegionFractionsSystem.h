@@ -15,6 +15,7 @@
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/LazyEvent.h"
 #include "worldmap/model/Region.h"
+#include "worldmap/model/WorldState.h"
 
 class CameraToRegion;
 class IncomeUpgrade;
@@ -25,7 +26,7 @@ namespace Tamber::ProceduralLevels {
 class ProvinceNeibors;
 }
 
-class RegionFractionsSystem final : public Component {
+class RegionFractionsSystem final : public WorldState {
 public:
     static constexpr int c_playerFraction = 0;
 
@@ -53,10 +54,6 @@ public:
     float _captureCameraSize = 2.5f;
     float _captureCameraSpeed = 3.7f;
     float _kingBallScale = 0.3f;
-
-    // The index is the fraction id; the viking fraction is appended at the campaign start.
-    std::vector<Fraction> Fractions;
-    std::vector<Ref<Region>> Regions;
 
     // The two start modes: the country selection on the first run, the campaign afterwards.
     void StartRegionChoose();

@@ -98,6 +98,7 @@ protected:
         holder.SetActive(false);  // only their references are wanted here
         campaign = &holder.AddComponent<RegionFractionsSystem>();
         RegionFractionsSystem::Instance = campaign;
+        WorldState::Current = campaign;
         GameManager::Instance = &holder.AddComponent<GameManager>();
         SceneObject& ball = scene().CreateObject("King");
         ball.GetTransform().SetPosition({20, 8, 0.5f});

@@ -137,7 +137,8 @@ TEST_F(MapObjects, ANewPlayerSkinRepaintsTheCountryTheKingAndTheMarkers) {
     const Fraction& player = Campaign().Fractions[c_player];
     EXPECT_EQ(player.Pack->BodyPackSkin, SkinArray::AllFlags[size_t(nextFlag)]);
     EXPECT_EQ(player.Provinces.front()->ProvinceSprite->color, colour);
-    EXPECT_EQ(player.MainBall->SkinSprite()->sprite, SkinArray::AllFlags[size_t(nextFlag)]->Flag);
+    EXPECT_EQ(player.MainBall->GetComponent<RegionNode>()->SkinSprite()->sprite,
+              SkinArray::AllFlags[size_t(nextFlag)]->Flag);
     for (const Ref<SceneObject>& marker : Targets().Markers)
         EXPECT_EQ(marker->Children().front()->GetComponent<SpriteRenderer>()->color, colour);
 }
