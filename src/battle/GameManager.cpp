@@ -4,12 +4,11 @@
 
 #include "analytics/AnalyticEventDispatcher.h"
 #include "battle/ArrowPool.h"
-#include "battle/BalanceSetting.h"
 #include "battle/IBattleOutcome.h"
 #include "battle/IGameManagerComp.h"
-#include "battle/Level.h"
 #include "battle/MapGenerator.h"
 #include "battle/Node.h"
+#include "economy/BalanceSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
@@ -17,7 +16,8 @@
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "services/RateUsWindow.h"
-#include "shell/GameStateManager.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 

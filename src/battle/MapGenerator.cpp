@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "battle/BalanceSetting.h"
 #include "battle/GameManager.h"
 #include "battle/Node.h"
+#include "economy/BalanceSetting.h"
 #include "economy/StartUnitUpgrade.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"

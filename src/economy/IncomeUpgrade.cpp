@@ -1,6 +1,6 @@
 #include "economy/IncomeUpgrade.h"
 
-#include "battle/BalanceSetting.h"
+#include "economy/BalanceSetting.h"
 #include "worldmap/model/WorldState.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "battle/SkinManagerComp.h"
 #include "battle/StatsGameManger.h"
 #include "battle/TutorGameManager.h"
+#include "battle/TutorialArrow.h"
 #include "economy/StartUnitUpgrade.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
@@ -28,14 +29,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
-#include "shell/GameStateManager.h"
-#include "shell/TutorialArrow.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CameraZoom.h"
 #include "worldmap/CampaignBattleOutcome.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 
 namespace BattleScene {

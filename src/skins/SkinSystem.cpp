@@ -12,8 +12,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "worldmap/model/WorldState.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "worldmap/RegionBase.h"
 
 #include "platform/core/Time.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionMapMovement.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Region.h"
 
 bool RegionBase::ClickCheck() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/Level.h"
 #include "economy/IncomeUpgrade.h"
 #include "economy/Money.h"
 #include "events/PopUpsManager.h"
@@ -12,8 +11,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
-#include "selection/StartBallsSpawner.h"
-#include "shell/GameStateManager.h"
 #include "shell/RestartScene.h"
 #include "shell/TapConquereTutorial.h"
 #include "skins/SkinSystem.h"
@@ -21,6 +18,8 @@
 #include "worldmap/GameNotification.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/NeiborHelper.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 #include "worldmap/model/WorldMapKeys.h"
@@ -61,7 +60,7 @@ void RegionFractionsSystem::Start() {
 void RegionFractionsSystem::StartRegionChoose() {
     GameStateManager::SetState(GameState::Region);
     InitRegions();
-    if (_startBallsSpawner) _startBallsSpawner->SpawnBalls();
+    OnRegionChooseStart.Invoke();
     SetActive(_zoomButton, true);
 }
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/LazyEvent.h"
 #include "worldmap/model/Region.h"
@@ -20,7 +21,6 @@
 class CameraToRegion;
 class IncomeUpgrade;
 class PopUpsManager;
-class StartBallsSpawner;
 class TapConquereTutorial;
 namespace Tamber::ProceduralLevels {
 class ProvinceNeibors;
@@ -33,6 +33,8 @@ public:
     static inline Ref<RegionFractionsSystem> Instance;
     // Fired once the campaign start is complete: the map is ready for its other objects.
     static inline LazyEvent OnRegionsStart;
+    // Bound in the scene: the country selection opens, its balls come out on the map.
+    Event<> OnRegionChooseStart;
 
     // Set in the scene.
     ObjectTemplate MainBallTemplate;  // the king's ball; carries a RegionNode
@@ -45,7 +47,6 @@ public:
     Ref<SceneObject> _shipsParent;
     Ref<SceneObject> _worldRegions;
     Ref<SceneObject> _zoomButton;
-    Ref<StartBallsSpawner> _startBallsSpawner;
     Ref<TapConquereTutorial> _tapTutorial;
     // Designer values: the camera at the campaign start and on a capture without battle, and
     // the king balls' share of their template's scale.

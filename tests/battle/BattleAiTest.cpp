@@ -6,8 +6,8 @@
 
 #include "BattleFixture.h"
 #include "battle/AiController.h"
-#include "battle/Level.h"
 #include "platform/store/SaveStore.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 BattleSceneSettings Aggressive(float agression, float toPlayer, bool canKillPlayer) {

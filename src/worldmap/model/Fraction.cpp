@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/model/MapBall.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/model/WorldState.h"

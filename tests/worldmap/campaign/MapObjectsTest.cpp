@@ -5,17 +5,17 @@
 
 #include "CampaignFixture.h"
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/RegionsScene.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/SpawnerDecarativeUnitRegions.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
