@@ -53,6 +53,7 @@ private:
     bool Fight();
     bool Attack();
     bool PanTowards(Vector2 place);
+    float PanStroke() const;
     Vector2 ScreenMiddle() const;
     bool TapIfShown(std::optional<Vector2> screen);
     bool TapAndSettle(Vector2 screen);
@@ -95,6 +96,6 @@ private:
     bool _nukeThisVisit = false;
     std::string _nukeTarget;
     int _nukeLooks = 0;
-    bool _broughtNearer = false;      // the last pan was a jump or a zoom, not a drag
-    std::optional<Vector2> _lastPan;  // where the place panned to last stood on screen
+    // Where the nearest attack button was before the map was last dragged or zoomed towards it.
+    std::optional<Vector2> _nearestBeforeMove;
 };

@@ -28,9 +28,9 @@
 #include "selection/StartButton.h"
 #include "shell/EndStageController.h"
 #include "shell/TermsDialogPanel.h"
-#include "worldmap/CameraZoom.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/WorldPart.h"
 #include "worldmap/model/Fraction.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
@@ -41,8 +41,6 @@ using Tamber::Balance::GameManager;
 constexpr int c_touchGrid = 5;
 // Buttons this close to the screen's edge are left alone: half of them may be off it.
 constexpr float c_edgeMargin = 0.05f;
-// The camera counts as zoomed out all the way from this share of its largest size on.
-constexpr float c_mostZoomedOut = 0.95f;
 
 bool IsUnder(const SceneObject* object, const SceneObject& root) {
     for (; object; object = object->Parent())
@@ -67,6 +65,10 @@ void ScreenReader::SceneLoaded(const std::string& name) {
     _battleInput =
         name == RegionsScene::Name ? scene.FindObjectOfType<MultiControlSystem>() : nullptr;
     _elementsFrame = -1;
+    _worldPartTapSeconds = 0;
+    if (name == RegionsScene::Name)
+        for (const WorldPart* part : scene.FindObjectsOfType<WorldPart>())
+            _worldPartTapSeconds = std::max(_worldPartTapSeconds, double(part->delay));
 }
 
 std::optional<Vector2> ScreenReader::TermsAcceptButton() {
@@ -117,10 +119,11 @@ std::optional<Vector2> ScreenReader::StartButton() {
 }
 
 std::optional<Vector2> ScreenReader::PlayButton() {
-    if (GameManager::CurrentRegion || Returning()) return std::nullopt;
-    const UiElementInfo* play = UiElements::Find(Elements(), c_playButton);
-    if (!play || !play->interactable) return std::nullopt;
-    return play->screenRect.Center();
+    return MapButton(c_playButton);
+}
+
+std::optional<Vector2> ScreenReader::ZoomOutButton() {
+    return MapButton(c_zoomOutButton);
 }
 
 std::vector<Vector2> ScreenReader::AttackButtons() {
@@ -158,16 +161,6 @@ const PopUp* ShownPopUp() {
 }
 }  // namespace
 
-std::optional<Vector2> ScreenReader::ZoomOutButton() {
-    return ElementNamed("ZoomOut", nullptr);
-}
-
-bool ScreenReader::CanZoomOut() {
-    const Camera* camera = _camera.Get(_engine);
-    const CameraZoom* zoom = _engine.GetScene().FindObjectOfType<CameraZoom>();
-    return camera && zoom && camera->orthographicSize < zoom->maxSize * c_mostZoomedOut;
-}
-
 bool ScreenReader::AdShowing() const {
     const auto& ads = _engine.GetServices().ads;
     return ads && ads->IsShowing();
@@ -180,7 +173,7 @@ std::string ScreenReader::PopUpName() const {
 
 std::optional<Vector2> ScreenReader::PopUpButtonNamed(const std::string& name) {
     const PopUp* shown = ShownPopUp();
-    return shown ? ElementNamed(name, &shown->GetObject()) : std::nullopt;
+    return shown ? ButtonNamed(name, shown->GetObject()) : std::nullopt;
 }
 
 bool ScreenReader::PopUpAsksYesNo() const {
@@ -192,7 +185,7 @@ bool ScreenReader::PopUpAsksOk() const {
 }
 
 std::optional<Vector2> ScreenReader::NukeButton() {
-    return NukeSystem::Instance && !NukeMode() ? ElementNamed("Nuke", nullptr) : std::nullopt;
+    return NukeSystem::Instance && !NukeMode() ? MapButton("Nuke") : std::nullopt;
 }
 
 bool ScreenReader::NukeMode() const {
@@ -219,11 +212,11 @@ std::vector<ScreenReader::NukeTarget> ScreenReader::NukeTargets() {
 }
 
 std::optional<Vector2> ScreenReader::NukeConfirmButton() {
-    return NukeMode() ? ElementNamed("NukeConfirm", nullptr) : std::nullopt;
+    return NukeMode() ? MapButton("NukeConfirm") : std::nullopt;
 }
 
 std::optional<Vector2> ScreenReader::NukeCancelButton() {
-    return NukeMode() ? ElementNamed("NukeCancel", nullptr) : std::nullopt;
+    return NukeMode() ? MapButton("NukeCancel") : std::nullopt;
 }
 
 bool ScreenReader::BattleRunning() {
@@ -297,19 +290,26 @@ std::optional<Vector2> ScreenReader::ButtonUnder(const SceneObject& root) {
     return std::nullopt;
 }
 
+// A button of the world map's own interface, while no battle covers the map.
+std::optional<Vector2> ScreenReader::MapButton(const char* name) {
+    if (GameManager::CurrentRegion || Returning()) return std::nullopt;
+    const UiElementInfo* button = UiElements::Find(Elements(), name);
+    if (!button || !button->interactable) return std::nullopt;
+    return button->screenRect.Center();
+}
+
 std::optional<Vector2> ScreenReader::Element(const SceneObject& object) {
     for (const UiElementInfo& element : Elements())
         if (element.object == &object && element.interactable) return element.screenRect.Center();
     return std::nullopt;
 }
 
-// The topmost usable element of that name, under `root` when given.
-std::optional<Vector2> ScreenReader::ElementNamed(const std::string& name,
-                                                  const SceneObject* root) {
+// The topmost usable button of that name under `root`.
+std::optional<Vector2> ScreenReader::ButtonNamed(const std::string& name, const SceneObject& root) {
     const auto& elements = Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if (it->kind == "Button" && it->interactable && it->object->Name() == name &&
-            (!root || IsUnder(it->object, *root)))
+            IsUnder(it->object, root))
             return it->screenRect.Center();
     return std::nullopt;
 }

@@ -27,6 +27,8 @@ class ScreenReader {
 public:
     // The world map's full-screen button that opens the map for taps.
     static constexpr const char* c_playButton = "Play";
+    // The world map's button that takes the camera farther out.
+    static constexpr const char* c_zoomOutButton = "ZoomOut";
 
     explicit ScreenReader(Engine& engine) : _engine(engine) {}
 
@@ -50,12 +52,14 @@ public:
 
     // The world map.
     std::optional<Vector2> PlayButton();
-    std::optional<Vector2> ZoomOutButton();
-    bool CanZoomOut();
     // Where the attack buttons are, on screen or off it, while the map takes taps.
     std::vector<Vector2> AttackButtons();
     // Well inside the screen and on the map, not on the interface.
     bool Tappable(Vector2 screen);
+    std::optional<Vector2> ZoomOutButton();
+    // The longest press that a part of the world takes for a tap, which jumps the camera over
+    // it; a drag held longer only moves the map. 0 outside the world map.
+    double WorldPartTapSeconds() const { return _worldPartTapSeconds; }
     std::optional<Vector2> PopUpButton();
     // The window on screen: its object's name (empty without one) and its button of that name.
     std::string PopUpName() const;
@@ -91,7 +95,8 @@ private:
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
-    std::optional<Vector2> ElementNamed(const std::string& name, const SceneObject* root);
+    std::optional<Vector2> ButtonNamed(const std::string& name, const SceneObject& root);
+    std::optional<Vector2> MapButton(const char* name);
     bool CoveredByUi(Vector2 screen);
     const std::vector<UiElementInfo>& Elements();
 
@@ -103,4 +108,5 @@ private:
     // The visible elements, listed once per frame.
     std::vector<UiElementInfo> _elements;
     int64_t _elementsFrame = -1;
+    double _worldPartTapSeconds = 0;
 };

@@ -1,6 +1,6 @@
 #include "events/MoneyCrisisEvent.h"
 
-#include "battle/BalanceSetting.h"
+#include "economy/BalanceSetting.h"
 #include "events/PopUpsManager.h"
 
 void MoneyCrisisEvent::OnNo() {

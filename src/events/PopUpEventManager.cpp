@@ -1,12 +1,12 @@
 #include "events/PopUpEventManager.h"
 
-#include "battle/Level.h"
 #include "battle/NewLevelSystem.h"
 #include "events/IZombiePresence.h"
 #include "events/MapEvent.h"
 #include "events/PopUpsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 constexpr float c_offerDelay = 1;

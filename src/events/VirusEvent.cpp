@@ -1,6 +1,6 @@
 #include "events/VirusEvent.h"
 
-#include "battle/BalanceSetting.h"
+#include "economy/BalanceSetting.h"
 #include "events/PopUpsManager.h"
 
 void VirusEvent::OnNo() {

@@ -29,11 +29,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/CanvasGroupShowUp.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionMapMovement.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 

@@ -1,19 +1,19 @@
 #include "MapEventFixture.h"
 
 #include "ads/AdsWork.h"
-#include "battle/Level.h"
 #include "events/MapEvent.h"
 #include "events/PopUpsManager.h"
 #include "platform/core/GameError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionMapMovement.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 MapEventFixture::MapEventFixture() {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MapEventFixture.h"
-#include "battle/BalanceSetting.h"
+#include "economy/BalanceSetting.h"
 #include "economy/Money.h"
 #include "events/GiveProvEvent.h"
 #include "events/MoneyCrisisEvent.h"

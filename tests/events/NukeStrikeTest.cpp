@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "MapEventFixture.h"
-#include "battle/Level.h"
 #include "events/NukeSystem.h"
 #include "events/NukeTargetBase.h"
 #include "platform/core/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "platform/store/SaveStore.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // log line when none may be offered, and nothing ever again once zombies exist.
 #include <gtest/gtest.h>
 
-#include "battle/Level.h"
 #include "battle/NewLevelSystem.h"
 #include "events/IZombiePresence.h"
 #include "events/MapEvent.h"
@@ -11,6 +10,7 @@
 #include "events/PopUpsManager.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/core/SceneObject.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 class TestEvent final : public MapEvent {
