@@ -23,9 +23,9 @@
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionMapMovement.h"
-#include "worldmap/WorldMapData.h"
-#include "worldmap/WorldMapKeys.h"
 #include "worldmap/WorldPart.h"
+#include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 using Tamber::Balance::GameManager;
 
