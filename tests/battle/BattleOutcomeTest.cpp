@@ -6,15 +6,15 @@
 #include <cmath>
 
 #include "BattleFixture.h"
-#include "battle/BalanceSetting.h"
-#include "battle/Level.h"
 #include "battle/NewLevelSystem.h"
+#include "economy/BalanceSetting.h"
 #include "platform/input/Input.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "services/IRateUsWindow.h"
 #include "services/RateUsWindow.h"
-#include "shell/GameStateManager.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 
 using Tamber::Balance::GameManager;
 
