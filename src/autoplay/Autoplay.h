@@ -45,6 +45,14 @@ private:
     bool PickCountry();
     bool SearchCountry();
     bool Fight();
+    // The loot boxes: the rewards window's claim, the offer (now, by ad, later or lose it, as
+    // the seed decides) and the shelf dialog's open button.
+    bool WaitForAd();
+    bool AnswerLootBoxes();
+    bool TakePack();
+    bool VisitSkinMenu();
+    bool OpenReadyBox();
+    std::vector<std::string> NewSkins();
     bool Attack();
     bool PanTowards(Vector2 place);
     Vector2 ScreenMiddle() const;
@@ -82,4 +90,8 @@ private:
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
     int _levelAtVisit = -1;
+    // The skin menu is looked at once a map visit, on some levels.
+    int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
+    bool _skinMenuSeen = false, _packShopAsked = false;
+    std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
 };

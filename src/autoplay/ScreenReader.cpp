@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdsWork.h"
 #include "battle/GameManager.h"
 #include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
 #include "battle/NodeHitTest.h"
 #include "events/PopUpsManager.h"
+#include "lootboxes/ShelfSlot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -139,6 +141,35 @@ std::optional<Vector2> ScreenReader::PopUpButton() {
     const PopUp* shown = popUps ? popUps->CurrentPopUp() : nullptr;
     if (!shown || !shown->GetObject().ActiveInHierarchy()) return std::nullopt;
     return ButtonUnder(shown->GetObject());
+}
+
+std::optional<Vector2> ScreenReader::NamedButton(const std::string& name) {
+    const auto& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->kind == "Button" && it->interactable && it->object->Name() == name)
+            return it->screenRect.Center();
+    return std::nullopt;
+}
+
+bool ScreenReader::WindowShown(const std::string& name) {
+    return std::ranges::any_of(Elements(), [&](const UiElementInfo& e) {
+        for (const SceneObject* object = e.object; object; object = object->Parent())
+            if (object->Name() == name) return true;
+        return false;
+    });
+}
+
+bool ScreenReader::AdRunning() const {
+    using DrovaneGames::DrovaneAds::AdsWork;
+    return AdsWork::Manager && AdsWork::Manager->CurrentAd();
+}
+
+std::optional<Vector2> ScreenReader::ReadyShelfSlot() {
+    for (const UiElementInfo& e : Elements()) {
+        const ShelfSlot* slot = e.kind == "Button" ? e.object->GetComponent<ShelfSlot>() : nullptr;
+        if (slot && slot->IsReady() && e.interactable) return e.screenRect.Center();
+    }
+    return std::nullopt;
 }
 
 bool ScreenReader::BattleRunning() {

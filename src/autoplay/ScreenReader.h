@@ -53,6 +53,14 @@ public:
     // Well inside the screen and on the map, not on the interface.
     bool Tappable(Vector2 screen);
     std::optional<Vector2> PopUpButton();
+    // A visible button that takes taps, found by its object's name; the topmost of that name.
+    std::optional<Vector2> NamedButton(const std::string& name);
+    // Whether a window of that name is on screen.
+    bool WindowShown(const std::string& name);
+    // A rewarded ad is on screen or loading: the game waits for its end.
+    bool AdRunning() const;
+    // A slot of the loot box shelf whose box may be opened for free.
+    std::optional<Vector2> ReadyShelfSlot();
 
     // The battle: running from its start until its end screen shows.
     bool BattleRunning();
