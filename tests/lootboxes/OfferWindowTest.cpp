@@ -5,6 +5,7 @@
 #include "events/PopUpsManager.h"
 #include "lootboxes/LootBoxFixture.h"
 #include "lootboxes/LootBoxManager.h"
+#include "lootboxes/LootBoxOfferTrigger.h"
 #include "lootboxes/LootBoxOfferWindow.h"
 #include "shell/GameStateManager.h"
 
@@ -114,5 +115,31 @@ TEST_F(OfferWindowTest, AdWithoutRewardEndsTheOfferAndOpensNothing) {
     EXPECT_EQ(SkinUnlocker::UnlockedHats(), hats);
     EXPECT_EQ(popUps->CurrentPopUp(), other);
 }
+
+// The map offers a box once a period of won battles is complete, and counts on from there.
+struct TriggerCase {
+    const char* name;
+    int wins;
+    bool wantOffer;
+    int wantCounted;
+};
+
+class OfferTrigger : public OfferWindowTest, public testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(OfferTrigger, QueuesTheOfferAfterEveryThirdWin) {
+    auto& trigger = scene().CreateObject("Trigger").AddComponent<LootBoxOfferTrigger>();
+    trigger._offer = offer;
+    trigger._period = 3;
+    for (int i = 0; i < GetParam().wins; ++i) trigger.CountWin();
+    trigger.OfferIfDue();
+    EXPECT_EQ(popUps->CurrentPopUp() == offer, GetParam().wantOffer);
+    EXPECT_EQ(Prefs().GetInt(LootBoxOfferTrigger::c_wonBattlesKey), GetParam().wantCounted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OfferTrigger,
+                         testing::Values(TriggerCase{"TwoWins", 2, false, 2},
+                                         TriggerCase{"ThreeWins", 3, true, 0},
+                                         TriggerCase{"FourWins", 4, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
