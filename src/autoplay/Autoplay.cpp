@@ -9,6 +9,7 @@
 #include "economy/Money.h"
 #include "platform/core/Engine.h"
 #include "scenes/RegionsScene.h"
+#include "shell/GameStateManager.h"
 #include "skins/SkinArray.h"
 #include "worldmap/RegionFractionsSystem.h"
 
@@ -147,8 +148,11 @@ bool Autoplay::AnswerLootBoxes() {
         if (const auto at = _screen.NamedButton(name)) choices.push_back(*at);
     if (!choices.empty())
         return TapAndSettle(choices[size_t(_random.Range(0, int(choices.size())))]);
-    return TapIfShown(_screen.NamedButton("OpenByTimer")) ||
-           TapIfShown(_screen.NamedButton("CloseDialog"));
+    if (TapIfShown(_screen.NamedButton("OpenByTimer"))) return true;
+    const auto byAd = _screen.NamedButton("OpenByAds");
+    const auto close = _screen.NamedButton("CloseDialog");
+    if (byAd && close) return TapAndSettle(_random.Range(0, 2) == 0 ? *byAd : *close);
+    return TapIfShown(close);
 }
 
 // A pack on offer is always taken.
@@ -168,11 +172,23 @@ bool Autoplay::VisitSkinMenu() {
         return TapIfShown(_screen.NamedButton("SkinMenuDone"));
     }
     const bool due = Level::Current() % c_skinMenuEvery == 1;
-    return due && !_skinMenuSeen && TapIfShown(_screen.NamedButton("OpenSkinMenu"));
+    return due && !_skinMenuSeen && MapIdle() && TapIfShown(_screen.NamedButton("OpenSkinMenu"));
 }
 
+// Ready boxes are opened; a waiting one is looked at once a visit, and opened early by ad or
+// left, as the seed decides.
 bool Autoplay::OpenReadyBox() {
-    return TapIfShown(_screen.ReadyShelfSlot());
+    if (!MapIdle()) return false;
+    if (TapIfShown(_screen.ReadyShelfSlot())) return true;
+    if (_shelfLooked) return false;
+    _shelfLooked = true;
+    return TapIfShown(_screen.FilledShelfSlot());
+}
+
+// The map takes taps and no battle is on or ending: the time for the player's own errands.
+bool Autoplay::MapIdle() {
+    return GameStateManager::CurrentGameState() == GameState::Region && !_screen.BattleRunning() &&
+           !_screen.EndScreenButton() && !_screen.Returning();
 }
 
 // The hats and faces owned now that the last report did not name, in the order they came.
@@ -277,7 +293,7 @@ void Autoplay::MapVisited() {
     if (_levelAtVisit < 0 && _country.empty() && !_options.country.empty())
         _report.Note("the stored game goes on with its country; --country " + _options.country +
                      " is not used");
-    _skinMenuSeen = _packShopAsked = false;
+    _skinMenuSeen = _packShopAsked = _shelfLooked = false;
     if (_levelAtVisit < 0) NewSkins();
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();

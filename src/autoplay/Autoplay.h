@@ -52,6 +52,7 @@ private:
     bool TakePack();
     bool VisitSkinMenu();
     bool OpenReadyBox();
+    bool MapIdle();
     std::vector<std::string> NewSkins();
     bool Attack();
     bool PanTowards(Vector2 place);
@@ -92,6 +93,6 @@ private:
     int _levelAtVisit = -1;
     // The skin menu is looked at once a map visit, on some levels.
     int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
-    bool _skinMenuSeen = false, _packShopAsked = false;
+    bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
     std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
 };

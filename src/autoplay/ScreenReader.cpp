@@ -165,9 +165,18 @@ bool ScreenReader::AdRunning() const {
 }
 
 std::optional<Vector2> ScreenReader::ReadyShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return slot.IsReady(); });
+}
+
+std::optional<Vector2> ScreenReader::FilledShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return !slot.IsEmpty(); });
+}
+
+std::optional<Vector2> ScreenReader::ShelfSlotWhere(
+    const std::function<bool(const ShelfSlot&)>& wanted) {
     for (const UiElementInfo& e : Elements()) {
         const ShelfSlot* slot = e.kind == "Button" ? e.object->GetComponent<ShelfSlot>() : nullptr;
-        if (slot && slot->IsReady() && e.interactable) return e.screenRect.Center();
+        if (slot && wanted(*slot) && e.interactable) return e.screenRect.Center();
     }
     return std::nullopt;
 }

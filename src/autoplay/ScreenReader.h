@@ -5,6 +5,7 @@
 // with the origin at the bottom left.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class Engine;
 class FractionSelector;
 class MultiControlSystem;
 class Node;
+class ShelfSlot;
 class SceneObject;
 class TermsDialogPanel;
 
@@ -59,8 +61,9 @@ public:
     bool WindowShown(const std::string& name);
     // A rewarded ad is on screen or loading: the game waits for its end.
     bool AdRunning() const;
-    // A slot of the loot box shelf whose box may be opened for free.
+    // A slot of the loot box shelf whose box may be opened for free; one that holds a box.
     std::optional<Vector2> ReadyShelfSlot();
+    std::optional<Vector2> FilledShelfSlot();
 
     // The battle: running from its start until its end screen shows.
     bool BattleRunning();
@@ -74,6 +77,7 @@ public:
 private:
     // The topmost visible button under `root` that takes taps.
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
+    std::optional<Vector2> ShelfSlotWhere(const std::function<bool(const ShelfSlot&)>& wanted);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
     bool CoveredByUi(Vector2 screen);

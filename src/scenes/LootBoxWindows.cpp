@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lootboxes/LBTester.h"
 #include "lootboxes/LootBoxDialogWindow.h"
 #include "lootboxes/LootBoxManager.h"
 #include "lootboxes/LootBoxOfferTrigger.h"
@@ -37,7 +38,8 @@ constexpr int c_offerOrder = 16;
 constexpr int c_dialogOrder = 17;
 constexpr int c_openedOrder = 18;
 constexpr Vector2 c_shelfSize{690, 250};
-constexpr Vector2 c_shelfOffset{90, -380};
+// Low on the map, left of the zoom buttons: the skin windows' preview balls stand above it.
+constexpr Vector2 c_shelfOffset{-60, 290};
 constexpr Vector2 c_slotSize{210, 230};
 constexpr float c_slotGap = 230;
 constexpr Vector2 c_boxSize{900, 760};
@@ -103,7 +105,7 @@ ShelfSlot& MakeSlot(SceneObject& parent, int index) {
 Shelf& MakeShelf(Scene& scene, const LootBoxSettings& settings,
                  const std::shared_ptr<const LootBoxesLib>& lib) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Loot Box Shelf", c_shelfOrder);
-    UiBuilder& strip = canvas.Panel("Shelf", UiAnchors::At({0.5f, 1}, c_shelfSize, c_shelfOffset));
+    UiBuilder& strip = canvas.Panel("Shelf", UiAnchors::At({0.5f, 0}, c_shelfSize, c_shelfOffset));
     auto& shelf = strip.Object().AddComponent<Shelf>();
     shelf._capacity = settings.ShelfCapacity;
     shelf._lootBoxesLib = lib;
@@ -237,6 +239,10 @@ Parts Make(Scene& scene, SkinUnlocker& unlocker, MenuSkinChoose& menu, GameState
 
     parts.offer =
         &MakeOffer(scene, settings, OfferedKind(*lib, settings.OfferedBox), manager, state, parts);
+    auto& tester = manager.GetObject().AddComponent<LBTester>();
+    tester._lbName = parts.offer->_lootBox.Name;
+    tester._lbIcon = parts.offer->_lootBox.Icon;
+    tester._shelf = &shelf;
     auto& trigger = manager.GetObject().AddComponent<LootBoxOfferTrigger>();
     trigger._offer = parts.offer;
     trigger._period = settings.OfferEveryWonBattles;

@@ -8,6 +8,7 @@
 #include "economy/IncomeUpgrade.h"
 #include "events/PopUpsManager.h"
 #include "lootboxes/LootBoxOfferTrigger.h"
+#include "lootboxes/Shelf.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/Engine.h"
@@ -386,11 +387,15 @@ void MakeWorldParts(Scene& scene, const MapCameraSettings& camera) {
     }
 }
 
-// The box offer counts the won battles and comes when the player opens the map for taps.
-void BindLootBoxOffer(const LootBoxWindows::Parts& boxes, RegionsScene::Parts& parts) {
+// The box offer counts the won battles and comes when the player opens the map for taps; the
+// shelf stays off the battle board.
+void BindLootBoxes(const LootBoxWindows::Parts& boxes, RegionsScene::Parts& parts) {
     LootBoxOfferTrigger* trigger = boxes.trigger.Get();
     parts.battle.manager->OnWinEvent.AddListener([trigger] { trigger->CountWin(); });
     parts.battle.state->ToRegion.AddListener([trigger] { trigger->OfferIfDue(); });
+    SceneObject* shelf = &boxes.shelf->GetObject();
+    parts.battle.state->ToProvince.AddListener([shelf] { shelf->SetActive(false); });
+    parts.battle.state->ToRegion.AddListener([shelf] { shelf->SetActive(true); });
 }
 
 // The map's music, switched off by the player's setting; battles change the clip.
@@ -498,7 +503,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         parts.skins = SkinMenuWindow::Make(scene, [&campaign] { campaign.UpdatePlayerSkin(); });
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);
-        BindLootBoxOffer(parts.lootBoxes, parts);
+        BindLootBoxes(parts.lootBoxes, parts);
     }
     // The controller's creation has cleared the map-ready event; the scene's own listeners
     // come after it.

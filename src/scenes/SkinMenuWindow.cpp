@@ -51,6 +51,7 @@ constexpr float c_rowGap = 150;
 constexpr Vector2 c_stepSize{150, 120};
 constexpr float c_stepX = 330;
 constexpr Vector2 c_wideButton{420, 120};
+constexpr Vector2 c_sideButton{220, 120};
 constexpr Vector2 c_offerSize{960, 640};
 constexpr Vector2 c_packBoxSize{960, 820};
 constexpr Vector2 c_cardSize{300, 300};
@@ -276,6 +277,9 @@ void OfferLockedSkin(SkinBuyElement& card, SkinUnlocker& unlocker) {
     card.SetSkin(skin);
     card.SetIsPurchased(false);
     card.Init();
+    // A piece without a picture would show as a plain square.
+    for (const Ref<Image>& image : {card.FlagImage, card.HatImage, card.EyeImage, card.MouthImage})
+        if (image) image->GetObject().SetActive(image->sprite != nullptr);
 }
 
 // The worn look changes through the menu's step buttons and through packs.
@@ -338,7 +342,7 @@ Parts Make(Scene& scene, std::function<void()> repaintPlayer) {
     parts.packShop = &MakePackShop(packCanvas, packUnlocker);
     parts.packOffer = &MakePackOffer(scene, packCanvas, packUnlocker);
     SkinPackShop* shop = parts.packShop.Get();
-    panel.Button("OpenPackShop", "Packs", UiAnchors::At({1, 1}, {220, 110}, {-190, -60}))
+    panel.Button("OpenPackShop", "Packs", UiAnchors::At({0.5f, 0}, c_sideButton, {-340, 110}))
         .onClick.AddListener([shop] { PopUpsManager::ToQueue(*shop); });
     SkinBuyElement& card = MakeSkinCard(panel, menu);
     parts.skinCard = &card;

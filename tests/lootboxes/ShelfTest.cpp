@@ -2,6 +2,7 @@
 // open by ad and the dialog following its slot.
 #include <gtest/gtest.h>
 
+#include "lootboxes/LBTester.h"
 #include "lootboxes/LootBoxFixture.h"
 
 namespace {
@@ -175,6 +176,23 @@ TEST_F(LootBoxFixture, TapOnAShelvedBoxTogglesTheDialogAndOnAnEmptySlotDoesNothi
     EXPECT_TRUE(dialog->Active());
     Slot(0).Click();
     EXPECT_FALSE(dialog->Active());
+}
+
+TEST_F(LootBoxFixture, DebugCommandsFillAndClearTheShelf) {
+    MakeShelf();
+    auto& tester = scene().CreateObject("Tester").AddComponent<LBTester>();
+    tester._lbName = c_kind;
+    tester._shelf = shelf;
+    DebugConsole& console = engine.GetServices().console;
+    for (int i = 0; i < 4; ++i) console.Run(LBTester::c_addCommand);
+    EXPECT_EQ(shelf->FilledSlotsCount(), 3);
+    EXPECT_EQ(Notifications().Scheduled().size(), 3u);
+    EXPECT_TRUE(Log::Contains("Lootbox added"));
+    EXPECT_TRUE(Log::Contains("Failed to add lootbox"));
+    console.Run(LBTester::c_clearCommand);
+    EXPECT_EQ(shelf->FilledSlotsCount(), 0);
+    EXPECT_FALSE(Prefs().HasKey("lb2_Name"));
+    EXPECT_TRUE(Notifications().Scheduled().empty());
 }
 
 }  // namespace
