@@ -56,6 +56,7 @@ private:
     std::vector<std::string> NewSkins();
     bool Attack();
     bool PanTowards(Vector2 place);
+    float PanStroke() const;
     Vector2 ScreenMiddle() const;
     bool TapIfShown(std::optional<Vector2> screen);
     bool TapAndSettle(Vector2 screen);
@@ -94,5 +95,8 @@ private:
     // The skin menu is looked at once a map visit, on some levels.
     int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
     bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
+    bool _packAskedFor = false;  // the pack window on screen has had its ad asked for
     std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
+    // Where the nearest attack button was before the map was last dragged or zoomed towards it.
+    std::optional<Vector2> _nearestBeforeMove;
 };

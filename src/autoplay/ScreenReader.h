@@ -29,6 +29,8 @@ class ScreenReader {
 public:
     // The world map's full-screen button that opens the map for taps.
     static constexpr const char* c_playButton = "Play";
+    // The world map's button that takes the camera farther out.
+    static constexpr const char* c_zoomOutButton = "ZoomOut";
 
     explicit ScreenReader(Engine& engine) : _engine(engine) {}
 
@@ -54,6 +56,10 @@ public:
     std::vector<Vector2> AttackButtons();
     // Well inside the screen and on the map, not on the interface.
     bool Tappable(Vector2 screen);
+    std::optional<Vector2> ZoomOutButton();
+    // The longest press that a part of the world takes for a tap, which jumps the camera over
+    // it; a drag held longer only moves the map. 0 outside the world map.
+    double WorldPartTapSeconds() const { return _worldPartTapSeconds; }
     std::optional<Vector2> PopUpButton();
     // A visible button that takes taps, found by its object's name; the topmost of that name.
     std::optional<Vector2> NamedButton(const std::string& name);
@@ -80,6 +86,7 @@ private:
     std::optional<Vector2> ShelfSlotWhere(const std::function<bool(const ShelfSlot&)>& wanted);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
+    std::optional<Vector2> MapButton(const char* name);
     bool CoveredByUi(Vector2 screen);
     const std::vector<UiElementInfo>& Elements();
 
@@ -91,4 +98,5 @@ private:
     // The visible elements, listed once per frame.
     std::vector<UiElementInfo> _elements;
     int64_t _elementsFrame = -1;
+    double _worldPartTapSeconds = 0;
 };

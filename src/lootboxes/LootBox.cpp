@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameError.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinAssets.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinAssets.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/render/Sprite.h"
-#include "skins/BodySkin.h"
-#include "skins/FaceSkin.h"
-#include "skins/HatSkin.h"
+#include "skins/catalogue/BodySkin.h"
+#include "skins/catalogue/FaceSkin.h"
+#include "skins/catalogue/HatSkin.h"
 
 class LootBox {
 public:

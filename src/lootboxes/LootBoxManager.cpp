@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/SkinVisualizer.h"
 

@@ -6,7 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
-#include "shell/GameStateManager.h"
+#include "worldmap/model/GameStateManager.h"
 
 void LootBoxOfferWindow::Awake() {
     if (_loseItButton) _loseItButton->onClick.AddListener([this] { LoseIt(); });

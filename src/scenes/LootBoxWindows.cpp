@@ -22,10 +22,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "shell/GameStateManager.h"
+#include "worldmap/model/GameStateManager.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/SkinVisualizer.h"
 

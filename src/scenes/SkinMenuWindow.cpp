@@ -24,14 +24,14 @@
 #include "skins/PackUnlocker.h"
 #include "skins/PackUnlockerDisplay.h"
 #include "skins/PreviewBallAnchor.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinBuyElement.h"
+#include "skins/catalogue/SkinBuyElement.h"
 #include "skins/SkinFlagChecker.h"
 #include "skins/SkinMenuMover.h"
 #include "skins/SkinPackDisplay.h"
 #include "skins/SkinPackShop.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
 
 namespace SkinMenuWindow {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 
 class GenericPackOpenPopUp;
 class PackUnlocker;

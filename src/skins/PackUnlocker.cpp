@@ -7,7 +7,7 @@
 #include "events/PopUpsManager.h"
 #include "platform/core/Log.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 #include "skins/SkinUnlocker.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;

@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 
 class MenuSkinChoose;
 class SkinUnlocker;

@@ -1,12 +1,12 @@
-#include "skins/SkinBuyElement.h"
+#include "skins/catalogue/SkinBuyElement.h"
 
 #include <algorithm>
 
 #include "economy/Money.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 
 class Image;
 

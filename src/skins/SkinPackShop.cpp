@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/SaveStore.h"
 #include "skins/PackUnlocker.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 #include "skins/SkinPackDisplay.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;

@@ -6,7 +6,7 @@
 
 #include "events/PopUp.h"
 #include "platform/core/Ref.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 
 class PackUnlocker;
 class SkinPackDisplay;

@@ -4,9 +4,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
-#include "skins/BodySkin.h"
-#include "skins/FaceSkin.h"
-#include "skins/HatSkin.h"
+#include "skins/catalogue/BodySkin.h"
+#include "skins/catalogue/FaceSkin.h"
+#include "skins/catalogue/HatSkin.h"
 
 class CanvasGroup;
 class Image;

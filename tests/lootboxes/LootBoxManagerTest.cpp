@@ -9,7 +9,7 @@
 #include "lootboxes/LootBoxFixture.h"
 #include "lootboxes/LootBoxManager.h"
 #include "platform/store/SaveStore.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "skins/SkinVisualizer.h"
 
 namespace {

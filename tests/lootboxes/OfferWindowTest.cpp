@@ -7,7 +7,7 @@
 #include "lootboxes/LootBoxManager.h"
 #include "lootboxes/LootBoxOfferTrigger.h"
 #include "lootboxes/LootBoxOfferWindow.h"
-#include "shell/GameStateManager.h"
+#include "worldmap/model/GameStateManager.h"
 
 namespace {
 

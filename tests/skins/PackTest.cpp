@@ -16,7 +16,7 @@
 #include "skins/PackUnlockerDisplay.h"
 #include "skins/SkinPackDisplay.h"
 #include "skins/SkinPackShop.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "skins/UnlockFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "platform/ui/Button.h"
 #include "scenes/SkinMenuWindow.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/campaign/CampaignFixture.h"
 
@@ -40,7 +40,7 @@ TEST_F(SkinMenuRepaint, ANewFlagFromTheMenuShowsOnTheCountryAtOnce) {
     step.Press();
     const BodySkinPtr flag = SkinArray::AllFlags[size_t(SkinSaver::SavedBodyId())];
     EXPECT_EQ(Player().Provinces.front()->ProvinceSprite->color, flag->FractionColor);
-    EXPECT_EQ(Player().MainBall->SkinSprite()->sprite, flag->Flag);
+    EXPECT_EQ(Player().MainBall->GetComponent<RegionNode>()->SkinSprite()->sprite, flag->Flag);
 }
 
 TEST_F(SkinMenuRepaint, ANewHatFromTheMenuShowsOnTheKingAtOnce) {
