@@ -8,7 +8,9 @@
 #include "economy/Money.h"
 #include "platform/core/Engine.h"
 #include "scenes/RegionsScene.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 
 namespace {
@@ -21,6 +23,14 @@ constexpr double c_settleSeconds = 0.5;
 constexpr double c_idleSeconds = 0.1;
 constexpr double c_dragLegSeconds = 0.1;
 constexpr double c_moveRestSeconds = 0.5;
+// How long the bot waits for a rewarded ad to load before it gives up, in game seconds.
+constexpr double c_adPatienceSeconds = 20;
+// The skin menu is looked at on the map after the first won battle and then every this many
+// levels: by the game's level, so a game played in several runs goes as one played in one.
+constexpr int c_skinMenuEvery = 5;
+// The names of the loot box offer's buttons, of both of its variants.
+const char* const c_offerButtons[] = {"OpenForFree", "OpenWithAd", "Later", "OpenWithAdOverflow",
+                                      "LoseIt"};
 // A drag of the map: a stroke of this share of the screen's height over this many seconds, and
 // held this much longer than a tap on a part of the world, which would jump the camera back over
 // that part.
@@ -87,13 +97,15 @@ bool Autoplay::Run(std::string& error) {
     return _error.empty();
 }
 
-// In the order a player answers the screen: the windows first, the map last; nothing while an ad
-// covers the game.
+// In the order a player answers the screen: the windows first, the map last; nothing while an
+// ad covers the game or loads.
 bool Autoplay::Act() {
-    if (_screen.AdShowing()) return false;
+    if (_screen.AdShowing() || _screen.AdRunning()) return WaitForAd();
+    _adSince = -1;
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() ||
-           TapIfShown(_screen.EndScreenButton()) || AnswerPopUp() || Fight() ||
-           TapIfShown(_screen.PlayButton()) || Nuke() || Attack();
+           TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
+           AnswerPopUp() || Fight() || TapIfShown(_screen.PlayButton()) || VisitSkinMenu() ||
+           OpenReadyBox() || Nuke() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -210,6 +222,87 @@ bool Autoplay::StrikeWeakest() {
     return TapAndSettle(weakest->screen);
 }
 
+// A player waits for an ad, and gives up on one that does not load.
+bool Autoplay::WaitForAd() {
+    if (_adSince < 0) _adSince = Frame();
+    if (Frame() - _adSince < FramesFor(c_adPatienceSeconds)) return false;
+    return TapIfShown(_screen.NamedButton("CloseAdLoading"));
+}
+
+// While the rewards are revealed the bot waits for the claim button.
+bool Autoplay::AnswerLootBoxes() {
+    if (_screen.WindowShown("Opened Loot Box Window")) {
+        if (!TapIfShown(_screen.NamedButton("Claim"))) _input.RunFrames(FramesFor(c_idleSeconds));
+        return true;
+    }
+    std::vector<Vector2> choices;
+    for (const char* name : c_offerButtons)
+        if (const auto at = _screen.NamedButton(name)) choices.push_back(*at);
+    if (!choices.empty())
+        return TapAndSettle(choices[size_t(_random.Range(0, int(choices.size())))]);
+    if (TapIfShown(_screen.NamedButton("OpenByTimer"))) return true;
+    const auto byAd = _screen.NamedButton("OpenByAds");
+    const auto close = _screen.NamedButton("CloseDialog");
+    if (byAd && close) return TapAndSettle(_random.Range(0, 2) == 0 ? *byAd : *close);
+    return TapIfShown(close);
+}
+
+// A pack on offer is always asked for, once a showing of its window: when the ad brings no
+// pack, the window is closed.
+bool Autoplay::TakePack() {
+    const auto watch = _screen.NamedButton("WatchForPack");
+    if (!watch) {
+        _packAskedFor = false;
+        return false;
+    }
+    if (_packAskedFor) return TapIfShown(_screen.NamedButton("ClosePack"));
+    _packAskedFor = true;
+    return TapAndSettle(*watch);
+}
+
+// The menu's first opening hands out every flag, so the boxes give hats and faces; the pack
+// shop is asked once a visit.
+bool Autoplay::VisitSkinMenu() {
+    if (_screen.NamedButton("SkinMenuDone")) {
+        if (!_packShopAsked) {
+            _packShopAsked = true;
+            return TapIfShown(_screen.NamedButton("OpenPackShop"));
+        }
+        _skinMenuSeen = true;
+        return TapIfShown(_screen.NamedButton("SkinMenuDone"));
+    }
+    const bool due = Level::Current() % c_skinMenuEvery == 1;
+    return due && !_skinMenuSeen && MapIdle() && TapIfShown(_screen.NamedButton("OpenSkinMenu"));
+}
+
+// Ready boxes are opened; a waiting one is looked at once a visit, and opened early by ad or
+// left, as the seed decides.
+bool Autoplay::OpenReadyBox() {
+    if (!MapIdle()) return false;
+    if (TapIfShown(_screen.ReadyShelfSlot())) return true;
+    if (_shelfLooked) return false;
+    _shelfLooked = true;
+    return TapIfShown(_screen.FilledShelfSlot());
+}
+
+// The map takes taps and no battle is on or ending: the time for the player's own errands.
+bool Autoplay::MapIdle() {
+    return GameStateManager::CurrentGameState() == GameState::Region && !_screen.BattleRunning() &&
+           !_screen.EndScreenButton() && !_screen.Returning();
+}
+
+// The hats and faces owned now that the last report did not name, in the order they came.
+std::vector<std::string> Autoplay::NewSkins() {
+    std::vector<std::string> owned;
+    for (const HatSkinPtr& hat : SkinArray::UnlockedHats) owned.push_back(hat->Name);
+    for (const FaceSkinPtr& face : SkinArray::UnlockedFaces) owned.push_back(face->Name);
+    std::vector<std::string> fresh;
+    for (const std::string& name : owned)
+        if (std::ranges::find(_knownSkins, name) == _knownSkins.end()) fresh.push_back(name);
+    _knownSkins = std::move(owned);
+    return fresh;
+}
+
 // One drag: pressed on the strongest source, through the others, released on the target.
 bool Autoplay::Fight() {
     if (!_screen.BattleRunning()) return false;
@@ -316,9 +409,12 @@ void Autoplay::MapVisited() {
     if (_levelAtVisit < 0 && _country.empty() && !_options.country.empty())
         _report.Note("the stored game goes on with its country; --country " + _options.country +
                      " is not used");
+    _skinMenuSeen = _packShopAsked = _shelfLooked = false;
+    if (_levelAtVisit < 0) NewSkins();
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();
         _battle.money = Money::MoneyCount();
+        _battle.newSkins = NewSkins();
         _report.BattleEnded(_battle);
     } else if (!_inBattle && _levelAtVisit >= 0 && Level::Current() > _levelAtVisit) {
         _report.ProvinceTaken(Level::Current(), PlayerProvinces(), Money::MoneyCount());

@@ -51,6 +51,15 @@ private:
     bool Nuke();
     bool StrikeWeakest();
     bool Fight();
+    // The loot boxes: the rewards window's claim, the offer (now, by ad, later or lose it, as
+    // the seed decides) and the shelf dialog's open button.
+    bool WaitForAd();
+    bool AnswerLootBoxes();
+    bool TakePack();
+    bool VisitSkinMenu();
+    bool OpenReadyBox();
+    bool MapIdle();
+    std::vector<std::string> NewSkins();
     bool Attack();
     bool PanTowards(Vector2 place);
     float PanStroke() const;
@@ -96,6 +105,11 @@ private:
     bool _nukeThisVisit = false;
     std::string _nukeTarget;
     int _nukeLooks = 0;
+    // The skin menu is looked at once a map visit, on some levels.
+    int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
+    bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
+    bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
+    std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
     // Where the nearest attack button was before the map was last dragged or zoomed towards it.
     std::optional<Vector2> _nearestBeforeMove;
 };

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class AutoplayReport {
 public:
@@ -15,6 +16,8 @@ public:
         // The player's provinces as it began, as it ended and after the AI countries' turn.
         size_t provincesBefore = 0, provincesAtEnd = 0, provincesAfterTurn = 0;
         int money = 0;
+        // The hats and faces the player came to own since the previous line.
+        std::vector<std::string> newSkins;
     };
     struct Totals {
         int level = 0;

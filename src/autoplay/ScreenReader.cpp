@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdsWork.h"
 #include "battle/GameManager.h"
 #include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
@@ -12,6 +13,7 @@
 #include "events/NukeSystem.h"
 #include "events/NukeTargetBase.h"
 #include "events/PopUpsManager.h"
+#include "lootboxes/ShelfSlot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -217,6 +219,44 @@ std::optional<Vector2> ScreenReader::NukeConfirmButton() {
 
 std::optional<Vector2> ScreenReader::NukeCancelButton() {
     return NukeMode() ? MapButton("NukeCancel") : std::nullopt;
+}
+
+std::optional<Vector2> ScreenReader::NamedButton(const std::string& name) {
+    const auto& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->kind == "Button" && it->interactable && it->object->Name() == name)
+            return it->screenRect.Center();
+    return std::nullopt;
+}
+
+bool ScreenReader::WindowShown(const std::string& name) {
+    return std::ranges::any_of(Elements(), [&](const UiElementInfo& e) {
+        for (const SceneObject* object = e.object; object; object = object->Parent())
+            if (object->Name() == name) return true;
+        return false;
+    });
+}
+
+bool ScreenReader::AdRunning() const {
+    using DrovaneGames::DrovaneAds::AdsWork;
+    return AdsWork::Manager && AdsWork::Manager->CurrentAd();
+}
+
+std::optional<Vector2> ScreenReader::ReadyShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return slot.IsReady(); });
+}
+
+std::optional<Vector2> ScreenReader::FilledShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return !slot.IsEmpty(); });
+}
+
+std::optional<Vector2> ScreenReader::ShelfSlotWhere(
+    const std::function<bool(const ShelfSlot&)>& wanted) {
+    for (const UiElementInfo& e : Elements()) {
+        const ShelfSlot* slot = e.kind == "Button" ? e.object->GetComponent<ShelfSlot>() : nullptr;
+        if (slot && wanted(*slot) && e.interactable) return e.screenRect.Center();
+    }
+    return std::nullopt;
 }
 
 bool ScreenReader::BattleRunning() {

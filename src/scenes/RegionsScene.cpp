@@ -7,6 +7,8 @@
 #include "battle/GameManager.h"
 #include "economy/IncomeUpgrade.h"
 #include "events/PopUpsManager.h"
+#include "lootboxes/LootBoxOfferTrigger.h"
+#include "lootboxes/Shelf.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/Engine.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
@@ -387,6 +390,17 @@ void MakeWorldParts(Scene& scene, const MapCameraSettings& camera) {
     }
 }
 
+// The box offer counts the won battles and comes when the player opens the map for taps; the
+// shelf stays off the battle board.
+void BindLootBoxes(const LootBoxWindows::Parts& boxes, RegionsScene::Parts& parts) {
+    LootBoxOfferTrigger* trigger = boxes.trigger.Get();
+    parts.battle.manager->OnWinEvent.AddListener([trigger] { trigger->CountWin(); });
+    parts.battle.state->ToRegion.AddListener([trigger] { trigger->OfferIfDue(); });
+    SceneObject* shelf = &boxes.shelf->GetObject();
+    parts.battle.state->ToProvince.AddListener([shelf] { shelf->SetActive(false); });
+    parts.battle.state->ToRegion.AddListener([shelf] { shelf->SetActive(true); });
+}
+
 // The map's music, switched off by the player's setting; battles change the clip.
 void MakeMapMusic(SceneObject& cameraObject, const CampaignSettings& settings) {
     auto* music = cameraObject.GetComponent<AudioSource>();
@@ -499,7 +513,10 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         MakeLoadingScreen(scene, campaign);
         MakeEndScreens(scene, *parts.battle.manager);
-        SkinMenuWindow::Make(scene);
+        parts.skins = SkinMenuWindow::Make(scene, [&campaign] { campaign.UpdatePlayerSkin(); });
+        parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
+                                               *parts.battle.state);
+        BindLootBoxes(parts.lootBoxes, parts);
     }
     // The controller's creation has cleared the map-ready event; the scene's own listeners
     // come after it.
