@@ -14,9 +14,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "worldmap/ProvinceBase.h"
-#include "worldmap/Region.h"
 #include "worldmap/WorldMapLoader.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;

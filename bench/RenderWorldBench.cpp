@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "scenes/RegionsScene.h"
 #include "scenes/SceneRegistry.h"
-#include "worldmap/WorldMapData.h"
+#include "worldmap/model/WorldMapData.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

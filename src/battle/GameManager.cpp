@@ -20,7 +20,7 @@
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/SaveProvinceSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace Tamber::Balance {
 

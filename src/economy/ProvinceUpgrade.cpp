@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 constexpr int c_baseCost = 100;

@@ -5,7 +5,7 @@
 
 #include "economy/AbstractUpgrade.h"
 #include "platform/core/Event.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class ProvinceUpgrade : public AbstractUpgrade {
 public:

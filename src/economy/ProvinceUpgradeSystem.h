@@ -11,7 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class CanvasGroupShowUp;
 class ProvinceStatDisplay;

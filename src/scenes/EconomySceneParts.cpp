@@ -45,8 +45,8 @@
 #include "skins/SkinFlagChecker.h"
 #include "skins/SkinUnlocker.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace EconomySceneParts {

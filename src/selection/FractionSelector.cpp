@@ -23,8 +23,8 @@
 #include "skins/SkinSystem.h"
 #include "skins/SkinUnlocker.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 std::string NameOf(const SpritePtr& sprite) {

@@ -4,9 +4,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;
 

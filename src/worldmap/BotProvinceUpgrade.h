@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/WorldAiSettings.h"
+#include "worldmap/model/Fraction.h"
 
 class BotProvinceUpgrade final : public Component {
 public:

@@ -27,10 +27,10 @@
 #include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/WorldMapData.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 using Tamber::Balance::GameManager;
 

@@ -26,7 +26,7 @@
 #include "shell/MoveToMenu.h"
 #include "skins/SkinFixture.h"
 #include "skins/SkinSaver.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 constexpr int c_nextSceneIndex = 2;

@@ -12,7 +12,7 @@
 #include "shell/ExtraCommand.h"
 #include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 using DrovaneGames::DrovaneAds::AdsWork;
 

@@ -8,8 +8,8 @@
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionLinker.h"
-#include "worldmap/procedural/DistanceRanking.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/DistanceRanking.h"
+#include "worldmap/model/NeiborHelper.h"
 
 namespace Tamber::ProceduralLevels {
 

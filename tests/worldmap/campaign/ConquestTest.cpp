@@ -11,8 +11,8 @@
 #include "platform/store/SaveStore.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ProvinceBase.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "worldmap/procedural/DistanceRanking.h"
+#include "worldmap/model/DistanceRanking.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "worldmap/Region.h"
-#include "worldmap/procedural/DistanceRanking.h"
+#include "worldmap/model/DistanceRanking.h"
+#include "worldmap/model/Region.h"
 
 namespace Tamber::ProceduralLevels {
 

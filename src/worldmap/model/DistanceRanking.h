@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 namespace Tamber::ProceduralLevels {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/EngineFixture.h"
+#include "worldmap/model/NeiborHelper.h"
 #include "worldmap/procedural/HandMadeMap.h"
-#include "worldmap/procedural/NeiborHelper.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;
 
