@@ -59,8 +59,9 @@ void SkinBuyDisplayer::NoMoneyLook() {
     _upgradeButton->onClick.AddListener([this] { OnNoMoneyEvent.Invoke(); });
 }
 
+// A skin upgrade with nothing left to unlock takes no money.
 void SkinBuyDisplayer::TryBuyUpgrade() {
-    if (!_currentUpgrade) return;
+    if (!_currentUpgrade || !_currentUpgrade->Condition()) return;
     if (Money::MoneyCount() >= _currentUpgrade->Cost()) {
         _currentUpgrade->Buy(false);
         UpdateInfo();

@@ -32,8 +32,10 @@ void UpgradeDisplayer::OnDestroy() {
     Money::OnMoneyChange.RemoveListener(_onMoney);
 }
 
+// An upgrade that cannot be had now (a province at level 5, no skin left to draw) takes no
+// money, however the call comes.
 void UpgradeDisplayer::TryBuyUpgrade() {
-    if (!_currentUpgrade || !_currentUpgrade->IsActive()) return;
+    if (!_currentUpgrade || !_currentUpgrade->IsActive() || !_currentUpgrade->Condition()) return;
     if (Money::MoneyCount() >= _currentUpgrade->Cost()) {
         _currentUpgrade->Buy(false);
         _currentUpgrade->OnUpgrade();

@@ -11,6 +11,7 @@
 #include "economy/GiftMenu.h"
 #include "economy/IncomeMoneyShower.h"
 #include "economy/IncomeUpgrade.h"
+#include "economy/MoneyCountCheck.h"
 #include "economy/MoneyShower.h"
 #include "economy/OnWinBonusReward.h"
 #include "economy/PassiveIncome.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/CanvasGroupShowUp.h"
@@ -141,6 +143,18 @@ struct Upgrades {
     Ref<SkinUpgrade> skin;
 };
 
+// A mark on the panel's button while the money pays for the next production level.
+void MarkAffordable(Button& button, AbstractUpgrade& upgrade) {
+    auto& check = button.GetObject().AddComponent<MoneyCountCheck>();
+    check._linkedUpgrade = &upgrade;
+    Image& mark = UiBuilder(button.GetObject())
+                      .Image("UpgradeAffordable", AtlasSprite(c_moneyIcon),
+                             UiAnchors::At({1, 1}, {56, 56}, {-8, -8}));
+    SceneObject* shown = &mark.GetObject();
+    check._onFullMoney.AddListener([shown] { shown->SetActive(true); });
+    check._onNotFullMoney.AddListener([shown] { shown->SetActive(false); });
+}
+
 // The panel of the player's permanent upgrades and the income, opened from the money bar.
 SceneObject& MakeUpgradePanel(Scene& scene, UiBuilder& hud, const Upgrades& upgrades,
                               IncomeUpgrade& income, const EconomySettings& settings) {
@@ -162,6 +176,7 @@ SceneObject& MakeUpgradePanel(Scene& scene, UiBuilder& hud, const Upgrades& upgr
         .onClick.AddListener([&panelObject] { panelObject.SetActive(false); });
     Button& open = hud.Button("OpenUpgrades", "Upgrades",
                               UiAnchors::At({1, 1}, c_hudButtonSize, {-150, -230}));
+    MarkAffordable(open, *upgrades.production);
     open.onClick.AddListener([&panelObject, &incomeShower, rows] {
         panelObject.SetActive(true);
         incomeShower.Show();
@@ -385,13 +400,27 @@ void MakeMoneyBar(UiBuilder& hud) {
         &bar.Label("MoneyText", "", UiAnchors::At({0.5f, 0.5f}, {280, 100}, {40, 0}), 60);
 }
 
+// The skin menu covers the map's top: the money bar goes while it is open.
+void HideWithSkinMenu(SceneObject& hud, const SkinMenuWindow::Parts& skins) {
+    if (skins.openButton) skins.openButton->onClick.AddListener([&hud] { hud.SetActive(false); });
+    if (skins.doneButton) skins.doneButton->onClick.AddListener([&hud] { hud.SetActive(true); });
+}
+
+// The skin menu's button: what it buys on the left, the coin and the price on the right.
 void MakeSkinBuyButton(const SkinMenuWindow::Parts& skins, SkinUpgrade& upgrade, ExtraMoney& offer,
                        const EconomySettings& settings) {
     Button& button = *skins.skinBuyButton;
     auto& displayer = button.GetObject().AddComponent<SkinBuyDisplayer>();
+    Text& cost = ButtonLabel(button);
+    UiAnchors::At({1, 0.5f}, {150, 100}, {-85, 0}).ApplyTo(*cost.GetComponent<RectTransform>());
+    UiBuilder inButton(button.GetObject());
+    inButton.Label("BuySkinCaption", "New skin", UiAnchors::At({0, 0.5f}, {190, 100}, {105, 0}),
+                   36);
+    displayer._currencyImage = &inButton.Image("Currency", AtlasSprite(c_moneyIcon),
+                                               UiAnchors::At({1, 0.5f}, {56, 56}, {-168, 0}));
     displayer._currentUpgrade = &upgrade;
     displayer._upgradeButton = &button;
-    displayer._costText = &ButtonLabel(button);
+    displayer._costText = &cost;
     displayer._buttonImage = button.GetComponent<Image>();
     displayer._useAd = settings.UseAd(upgrade.UpgradeCode());
     displayer._moneyIcon = AtlasSprite(c_moneyIcon);
@@ -453,6 +482,7 @@ Parts Make(Scene& scene, const Context& context) {
     parts.passiveIncome = &MakePassiveIncome(scene, windows, settings);
     parts.extraMoney = &MakeExtraMoney(windows, hud, income, settings);
     MakeSkinBuyButton(context.skins, *upgrades.skin, *parts.extraMoney, settings);
+    HideWithSkinMenu(hud.Object(), context.skins);
     parts.gifts = &MakeGiftBar(scene, hud, context, settings);
     return parts;
 }

@@ -210,6 +210,7 @@ Parts Make(Scene& scene) {
     checker._flagContainer = &flags;
     checker._flagBuyButton = &buyFlag.GetObject();
     checker._startButton = &done;
+    parts.doneButton = &done;
 
     UiBuilder offerCanvas = UiBuilder::MakeCanvas(scene, "Flag Offer", c_windowOrder);
     parts.flagOffer = &MakeFlagOffer(offerCanvas, unlocker, flags);

@@ -24,6 +24,8 @@ struct Parts {
     Ref<FlagComplectPanel> flagOffer;
     // The menu's button that buys a new hat or face; the economy binds it.
     Ref<Button> skinBuyButton;
+    // The menu's close control.
+    Ref<Button> doneButton;
 };
 
 Parts Make(Scene& scene);

@@ -186,6 +186,21 @@ TEST_F(ProvinceUpgradesScene, ATapOpensThePanelAndAPowerLevelIsBoughtAndStored) 
     EXPECT_NEAR(after.b, before.b, 1e-5f);
 }
 
+TEST_F(ProvinceUpgradesScene, TheUpgradePanelBuysAProductionLevel) {
+    OpenMap();
+    ASSERT_TRUE(Shown("UpgradeAffordable"));
+    Click("OpenUpgrades");
+    ASSERT_TRUE(Shown("UpgradeProduction"));
+    EXPECT_EQ(Shown("UpgradeProductionValue")->text, "1 Unit/sec");
+    Click("UpgradeProduction");
+    EXPECT_EQ(engine.Prefs().GetInt("Production_Upgrade"), 1);
+    EXPECT_EQ(Money::MoneyCount(), 900);
+    EXPECT_EQ(Shown("UpgradeProduction")->text, "190");
+    EXPECT_EQ(Shown("UpgradeProductionValue")->text, "1.05 Unit/sec");
+    Click("CloseUpgrades");
+    EXPECT_FALSE(Shown("UpgradeProduction"));
+}
+
 TEST_F(ProvinceUpgradesScene, AStoredSixReadsFiveAndThePowerButtonShowsMax) {
     ChooseCountry(6);
     OpenMap();
