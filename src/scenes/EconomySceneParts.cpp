@@ -483,6 +483,13 @@ Parts Make(Scene& scene, const Context& context) {
     parts.extraMoney = &MakeExtraMoney(windows, hud, income, settings);
     MakeSkinBuyButton(context.skins, *upgrades.skin, *parts.extraMoney, settings);
     HideWithSkinMenu(hud.Object(), context.skins);
+    // The battle board shows the battle alone; the map comes back with the next load.
+    SceneObject* hudObject = &hud.Object();
+    SceneObject* upgradePanel = parts.upgradePanel.Get();
+    context.manager.OnBattleStartEvent.AddListener([hudObject, upgradePanel] {
+        hudObject->SetActive(false);
+        upgradePanel->SetActive(false);
+    });
     parts.gifts = &MakeGiftBar(scene, hud, context, settings);
     return parts;
 }

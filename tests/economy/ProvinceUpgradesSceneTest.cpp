@@ -186,6 +186,19 @@ TEST_F(ProvinceUpgradesScene, ATapOpensThePanelAndAPowerLevelIsBoughtAndStored) 
     EXPECT_NEAR(after.b, before.b, 1e-5f);
 }
 
+// At level 0 the map's start begins the first battle by itself.
+TEST_F(ProvinceUpgradesScene, ABattleHidesTheMoneyBarItsButtonsAndTheMarkers) {
+    Level::SetCurrent(0);
+    engine.Scenes().LoadScene(RegionsScene::Name);
+    Frames(2);
+    Seconds(1);
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    EXPECT_FALSE(Shown("OpenUpgrades"));
+    EXPECT_FALSE(Shown("MoneyText"));
+    for (const Ref<ProvinceStatDisplay>& marker : System().Markers())
+        EXPECT_FALSE(marker->GetObject().ActiveInHierarchy());
+}
+
 TEST_F(ProvinceUpgradesScene, TheUpgradePanelBuysAProductionLevel) {
     OpenMap();
     ASSERT_TRUE(Shown("UpgradeAffordable"));
