@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/BuildInfo.h"
-#include "battle/Level.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldAiSettings.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 
 namespace {

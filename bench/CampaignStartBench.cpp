@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "battle/Level.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/store/SaveStoreRecords.h"
 #include "scenes/RegionsScene.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/WorldMapData.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"

@@ -56,6 +56,7 @@ private:
     void FinishShopping();
     bool Attack();
     bool PanTowards(Vector2 place);
+    float PanStroke() const;
     Vector2 ScreenMiddle() const;
     bool TapIfShown(std::optional<Vector2> screen);
     bool TapAndSettle(Vector2 screen);
@@ -98,4 +99,6 @@ private:
     enum class ShopStep { None, Start, Upgrades, Province, Close };
     ShopStep _shop = ShopStep::None;
     bool _upgradesFirst = true, _triedOther = false;
+    // Where the nearest attack button was before the map was last dragged or zoomed towards it.
+    std::optional<Vector2> _nearestBeforeMove;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/Level.h"
 #include "economy/GameTimer.h"
 #include "economy/Money.h"
 #include "economy/MoneyText.h"
@@ -10,6 +9,7 @@
 #include "economy/RewardedAd.h"
 #include "events/PopUpsManager.h"
 #include "platform/ui/Text.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 constexpr int c_perHour = 40;

@@ -5,8 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
-#include "skins/FractionComplect.h"
 #include "skins/SkinSystem.h"
+#include "skins/catalogue/FractionComplect.h"
 
 float ProvinceStatDisplay::BodyScale(int power, int income) {
     return std::clamp(c_minScale + c_scalePerLevel * float(power + income), c_minScale, c_maxScale);

@@ -1,6 +1,6 @@
 #include "economy/SkinUpgrade.h"
 
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 
 namespace {
 constexpr int c_baseCost = 100;

@@ -12,10 +12,9 @@ using Tamber::ProceduralLevels::NeiborHelper;
 
 std::vector<ProvincePtr> AiHelper::NeighboursInReach(const Province& province) {
     if (!province.ParentRegion) return {};
-    const std::vector<ProvincePtr> candidates =
-        NeiborHelper::GetAllProvincesFromRegionAndNeigbourRegions(*province.ParentRegion);
-    return NeiborHelper::GetProvinceNeibor(candidates, province, NeiborHelper::c_sortCount,
-                                           c_segmentAngel, NeiborHelper::c_distCountRule, 0);
+    return NeiborHelper::GetProvinceNeiborInReach(*province.ParentRegion, province,
+                                                  NeiborHelper::c_sortCount, c_segmentAngel,
+                                                  NeiborHelper::c_distCountRule, 0);
 }
 
 bool AiHelper::IsMainProvince(const Province& province) {

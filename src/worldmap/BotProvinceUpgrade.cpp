@@ -1,7 +1,7 @@
 #include "worldmap/BotProvinceUpgrade.h"
 
-#include "battle/Level.h"
 #include "platform/core/Random.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 
 void BotProvinceUpgrade::Awake() {

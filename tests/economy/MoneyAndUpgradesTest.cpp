@@ -12,7 +12,7 @@
 #include "economy/UpgradeDisplayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 
 namespace {
 constexpr int c_max = std::numeric_limits<int>::max();

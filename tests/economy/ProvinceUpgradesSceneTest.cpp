@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "economy/Money.h"
 #include "economy/ProvinceStatDisplay.h"
 #include "economy/ProvinceUpgradeSystem.h"
@@ -23,11 +22,12 @@
 #include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/RegionsScene.h"
-#include "shell/GameStateManager.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/WorldMapData.h"
 #include "worldmap/model/WorldMapKeys.h"

@@ -3,7 +3,6 @@
 // bar's once-per-level gift.
 #include <gtest/gtest.h>
 
-#include "battle/Level.h"
 #include "battle/NewLevelSystem.h"
 #include "economy/DailyMoneyBonus.h"
 #include "economy/EconomyFixture.h"
@@ -16,6 +15,7 @@
 #include "events/PopUpsManager.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Image.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 
@@ -204,7 +204,11 @@ protected:
     };
 
     GiftMenu& Bar(CountingPopUp& gift) {
-        auto& bar = Make<GiftMenu>("Gift Bar");
+        SceneObject& object = scene().CreateObject("Gift Bar");
+        object.SetActive(false);
+        auto& bar = object.AddComponent<GiftMenu>();
+        bar._onNewLevelEvent = &NewLevelSystem::OnNewLevel;
+        object.SetActive(true);
         bar._popUps = {&gift};
         for (int i = 0; i < 3; ++i) bar._giftElements.push_back(&Make<Image>("Gift Mark"));
         return bar;

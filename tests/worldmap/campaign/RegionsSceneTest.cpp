@@ -8,7 +8,6 @@
 #include <set>
 
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "events/PopUpsManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
@@ -21,10 +20,9 @@
 #include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/Button.h"
 #include "scenes/RegionsScene.h"
-#include "shell/GameStateManager.h"
 #include "shell/MenuUI.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/MapCameraSettings.h"
@@ -32,6 +30,8 @@
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/NeiborHelper.h"
 #include "worldmap/model/WorldMapData.h"
 #include "worldmap/model/WorldMapKeys.h"

@@ -1,4 +1,4 @@
-#include "battle/Level.h"
+#include "worldmap/model/Level.h"
 
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
