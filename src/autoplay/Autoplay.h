@@ -60,6 +60,15 @@ private:
     bool OpenReadyBox();
     bool MapIdle();
     std::vector<std::string> NewSkins();
+    bool TakeWinReward();
+    // A visit after a battle: now and then the cheapest upgrade or province level the money
+    // pays for, bought through the panels as a player does.
+    bool Shop();
+    bool OpenShop();
+    bool BuyUpgrade();
+    bool BuyProvinceLevel();
+    bool CloseShop(const char* closeButton);
+    void FinishShopping();
     bool Attack();
     bool PanTowards(Vector2 place);
     float PanStroke() const;
@@ -98,6 +107,13 @@ private:
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
     int _levelAtVisit = -1;
+    // The battle whose line waits for the shopping of the visit after it.
+    bool _linePending = false;
+    enum class WinChoice { Undecided, Plain, Ad, Taken };
+    WinChoice _winChoice = WinChoice::Undecided;
+    enum class ShopStep { None, Start, Upgrades, Province, Close };
+    ShopStep _shop = ShopStep::None;
+    bool _upgradesFirst = true, _triedOther = false;
     // The map event being answered and whether its ad was tried; whether to fire the nuke on
     // this visit of the map.
     std::string _answering;

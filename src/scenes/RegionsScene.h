@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "scenes/BattleScene.h"
+#include "scenes/EconomySceneParts.h"
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/SkinMenuWindow.h"
@@ -35,6 +36,7 @@ struct Parts {
     Ref<GameNotification> notifications;
     // The control that opens the map for taps ("Play").
     Ref<SceneObject> playButton;
+    EconomySceneParts::Parts economy;
     MapEventWindows::Parts events;
     SkinMenuWindow::Parts skins;
     LootBoxWindows::Parts lootBoxes;

@@ -328,11 +328,17 @@ Parts Make(Scene& scene, std::function<void()> repaintPlayer) {
     mover._points = {c_panelLow, c_panelHigh};
     panel.Button("MoveSkinMenu", "Move", UiAnchors::At({0.5f, 0}, c_wideButton, {230, 260}))
         .onClick.AddListener([&mover] { mover.Move(); });
+    Button& buySkin =
+        Styled(panel.Button("BuySkin", "", UiAnchors::At({0.5f, 0}, c_wideButton, {-230, 260})),
+               c_doneColor);
+    parts.skinBuyButton = &buySkin;
     auto& checker = panel.Object().AddComponent<SkinFlagChecker>();
+    checker._skinBuyButton = &buySkin.GetObject();
     checker._menuSkin = &menu;
     checker._flagContainer = &flags;
     checker._flagBuyButton = &buyFlag.GetObject();
     checker._startButton = &done;
+    parts.doneButton = &done;
 
     auto& packUnlocker = unlocker.GetObject().AddComponent<PackUnlocker>();
     packUnlocker._unlocker = &unlocker;

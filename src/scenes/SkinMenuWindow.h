@@ -35,6 +35,10 @@ struct Parts {
     Ref<SkinPackShop> packShop;
     Ref<GenericOpenPack> packOffer;
     Ref<SkinBuyElement> skinCard;
+    // The menu's button that buys a new hat or face; the economy binds it.
+    Ref<Button> skinBuyButton;
+    // The menu's close control.
+    Ref<Button> doneButton;
 };
 
 // `repaintPlayer` runs after every change of the worn flag, hat or face made in these windows,
