@@ -13,6 +13,6 @@ int Money::MoneyCount() {
 void Money::SetMoneyCount(int amount) {
     const int before = MoneyCount();
     Engine::Current().Prefs().SetInt(c_moneyKey, amount);
-    Log::Info("Change money " + std::to_string(amount - before));
+    Log::Info("Change money " + std::to_string(int64_t(amount) - before));
     OnMoneyChange.Invoke(amount);
 }

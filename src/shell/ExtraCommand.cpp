@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "economy/Money.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Math.h"
 #include "platform/services/Services.h"
 #include "skins/SkinUnlocker.h"
 
@@ -34,7 +35,7 @@ void ExtraCommand::Register(DebugConsole& console) {
 }
 
 void ExtraCommand::AddMoney(int amount) {
-    Money::SetMoneyCount(Money::MoneyCount() + amount);
+    Money::SetMoneyCount(Mathf::SaturatingAdd(Money::MoneyCount(), amount));
 }
 
 void ExtraCommand::UnlockAllFlags(DebugConsole& console) {

@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 AudioIndex AudioIndex::Read(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / "index.json";
     std::ifstream in(file);
     if (!in) throw GameError("The audio index " + file.string() + " cannot be opened");
     try {
-        const nlohmann::json index = nlohmann::json::parse(in);
+        const nlohmann::json index = JsonReader::Parse(in);
         AudioIndex out;
         out.sampleRate = index.at("SampleRate").get<int>();
         for (const nlohmann::json& clip : index.at("Clips"))

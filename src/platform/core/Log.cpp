@@ -7,6 +7,7 @@ namespace {
 struct LogState {
     std::vector<LogLine> lines;
     std::ofstream file;
+    std::filesystem::path path;
     bool echo = true;
 };
 LogState& State() {
@@ -15,9 +16,12 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 // Keeps memory bounded over long autoplay runs.
@@ -26,22 +30,41 @@ constexpr size_t kMaxKeptLines = 20000;
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
-    if (s.lines.size() >= kMaxKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
+    if (s.lines.size() >= kMaxKeptLines)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo || level != LogLevel::Info) std::cerr << Prefix(level) << text << '\n';
-    if (s.file.is_open()) s.file << Prefix(level) << text << '\n' << std::flush;
+    if (!s.file.is_open()) return;
+    s.file << Prefix(level) << text << '\n' << std::flush;
+    // A failed write (a full disk) leaves the stream refusing every later line: open it afresh,
+    // so the log goes on once there is room again.
+    if (!s.file) {
+        s.file.close();
+        s.file.clear();
+        s.file.open(s.path, std::ios::app);
+    }
 }
 
 void Log::OpenFile(const std::filesystem::path& path) {
     auto& s = State();
     s.file.close();
+    s.file.clear();
+    s.path = path;
     s.file.open(path, std::ios::app);
 }
 
-void Log::CloseFile() { State().file.close(); }
-void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
-const std::vector<LogLine>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
+void Log::CloseFile() {
+    State().file.close();
+}
+void Log::SetEcho(bool toStderr) {
+    State().echo = toStderr;
+}
+const std::vector<LogLine>& Log::Lines() {
+    return State().lines;
+}
+void Log::Clear() {
+    State().lines.clear();
+}
 
 bool Log::Contains(std::string_view text, LogLevel level) {
     for (const auto& line : State().lines)
