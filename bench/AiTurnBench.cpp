@@ -12,10 +12,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/AIGlobalMapManager.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldAiSettings.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 constexpr int c_level = 12;

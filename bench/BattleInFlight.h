@@ -17,8 +17,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "scenes/BattleScene.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/Region.h"
 
 class BattleInFlight {
 public:

@@ -11,7 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "scenes/BattleScene.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 constexpr double c_maxBattleSeconds = 900;

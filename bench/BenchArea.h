@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Scene.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 inline Region& MakeBenchArea(Scene& scene, const std::vector<Vector2>& points) {
     Region& region = scene.CreateObject("Area").AddComponent<Region>();

@@ -15,8 +15,8 @@
 #include "platform/store/SaveStoreRecords.h"
 #include "scenes/RegionsScene.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/WorldMapData.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {

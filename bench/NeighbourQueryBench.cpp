@@ -1,7 +1,7 @@
 // The neighbour queries on the real world map; compare against the 16.6 ms frame of a 60 fps
 // phone. One query over a region and its neighbour regions, the way the world AI and the map
-// events ask, and the player's attack targets over the whole map, built once per visit of the
-// map as part of the campaign start.
+// events ask it, candidates gathered and all, and the player's attack targets over the whole
+// map, built once per visit of the map as part of the campaign start.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,10 +13,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "worldmap/AiHelper.h"
 #include "worldmap/ProvinceBase.h"
-#include "worldmap/Region.h"
 #include "worldmap/WorldMapLoader.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;
@@ -24,8 +25,9 @@ using Tamber::ProceduralLevels::ProvinceNeibors;
 
 namespace {
 
-// The world AI's query: ten nearest, 25 degrees apart.
-constexpr float c_aiSegmentAngel = 25;
+size_t Candidates(const Region& region) {
+    return NeiborHelper::GetAllProvincesFromRegionAndNeigbourRegions(region).size();
+}
 
 // The authored map in a scene, every province knowing its region as after the regions' start.
 struct WorldMap {
@@ -45,30 +47,37 @@ struct WorldMap {
             if (region->Name() == name) return region.Get();
         return nullptr;
     }
+    // The region whose query looks through the most provinces.
+    Region* MostCandidates() const {
+        Region* worst = nullptr;
+        for (const Ref<Region>& region : regions)
+            if (!worst || Candidates(*region) > Candidates(*worst)) worst = region.Get();
+        return worst;
+    }
 
     Engine engine;
     std::vector<Ref<Region>> regions;
     std::vector<ProvincePtr> all;
 };
 
-// One query for a province of the region over the region and its neighbour regions; the
-// provinces take turns as the target.
+// The world AI's query for a province of the region, as the game asks it: the candidates, the
+// region's provinces and those of its neighbour regions, are gathered for every query. The
+// provinces take turns as the target. Aim: 5 us a query.
 void BM_RegionNeighbourQuery(benchmark::State& state, const char* regionName) {
     WorldMap map;
-    Region* region = map.Find(regionName);
+    Region* region = regionName ? map.Find(regionName) : map.MostCandidates();
     if (!region) return state.SkipWithError("region not on the map");
-    const auto candidates = NeiborHelper::GetAllProvincesFromRegionAndNeigbourRegions(*region);
     size_t next = 0;
     for (auto _ : state) {
         const Province& target = *region->Provinces[next++ % region->Provinces.size()];
-        benchmark::DoNotOptimize(
-            NeiborHelper::GetProvinceNeibor(candidates, target, NeiborHelper::c_sortCount,
-                                            c_aiSegmentAngel, NeiborHelper::c_distCountRule, 0));
+        benchmark::DoNotOptimize(AiHelper::NeighboursInReach(target));
     }
-    state.counters["candidates"] = double(candidates.size());
+    state.counters["candidates"] = double(Candidates(*region));
+    state.SetLabel(region->Name());
 }
-BENCHMARK_CAPTURE(BM_RegionNeighbourQuery, France, "France")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RegionNeighbourQuery, China, "China")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RegionNeighbourQuery, France_aim_5us, "France")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RegionNeighbourQuery, China_aim_5us, "China")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RegionNeighbourQuery, Worst_aim_5us, nullptr)->Unit(benchmark::kMicrosecond);
 
 SceneObject& Marker(Scene& scene, SceneObject* parent) {
     SceneObject& marker = scene.CreateObject("Marker", parent);

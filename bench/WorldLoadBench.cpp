@@ -11,11 +11,11 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "skins/SkinArray.h"
-#include "worldmap/Fraction.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace {
 

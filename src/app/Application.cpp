@@ -9,6 +9,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Script.h"
 #include "app/WindowRunner.h"
+#include "content/AssetLoadCheck.h"
 #include "content/AssetValidator.h"
 #include "platform/core/GameError.h"
 
@@ -25,8 +26,11 @@ std::filesystem::path AssetsDir(const LaunchOptions& options) {
                                      : options.assetsDir;
 }
 
+// The content's rules, then whether the game's readers load it all.
 int ValidateAssets(const LaunchOptions& options) {
-    const auto failures = AssetValidator(AssetsDir(options)).Validate();
+    auto failures = AssetValidator(AssetsDir(options)).Validate();
+    for (AssetFailure& failure : AssetLoadCheck(AssetsDir(options)).Check())
+        failures.push_back(std::move(failure));
     for (const AssetFailure& failure : failures) std::cout << failure.Describe() << "\n";
     std::cout << (failures.empty() ? "assets: no failures\n"
                                    : "assets: " + std::to_string(failures.size()) + " failures\n");

@@ -67,6 +67,7 @@ private:
             {"--seconds", Seconds},
             {"--frames", Frames},
             {"--seed", Seed},
+            {"--log-level", LogLevelNamed},
             {"--data-dir",
              [](LaunchOptions& o, const std::string& v) { return Path(o.dataDir, v); }},
             {"--assets", Assets},
@@ -86,14 +87,14 @@ private:
     }
 
     static std::string Seconds(LaunchOptions& o, const std::string& v) {
-        const auto s = NumberText::Double(v);
-        if (!s || *s < 0) return "\"" + v + "\" is not a number of seconds (0 or more)";
+        const auto s = NumberText::Seconds(v);
+        if (!s) return "\"" + v + "\" is not a number of seconds " + NumberText::SecondsRange();
         o.seconds = *s;
         return "";
     }
     static std::string Frames(LaunchOptions& o, const std::string& v) {
-        const auto n = NumberText::Int64(v);
-        if (!n || *n < 0) return "\"" + v + "\" is not a number of frames (0 or more)";
+        const auto n = NumberText::Frames(v);
+        if (!n) return "\"" + v + "\" is not a number of frames " + NumberText::FramesRange();
         o.frames = *n;
         return "";
     }
@@ -101,6 +102,12 @@ private:
         const auto n = NumberText::UInt(v);
         if (!n) return "\"" + v + "\" is not a seed (a whole number from 0 to 4294967295)";
         o.seed = *n;
+        return "";
+    }
+    static std::string LogLevelNamed(LaunchOptions& o, const std::string& v) {
+        const auto level = Log::LevelNamed(v);
+        if (!level) return "\"" + v + "\" is not a log level (debug, info, warning or error)";
+        o.logLevel = *level;
         return "";
     }
     static std::string Battles(LaunchOptions& o, const std::string& v) {
@@ -173,9 +180,11 @@ std::string CommandLine::Usage() {
 Runs the game in a window, or headless (no window, simulated time, as fast as it goes).
 
   --headless            run without a window (also the case when no display is found)
-  --seconds S           run S game seconds (headless: default 3; window: until closed)
-  --frames N            run N frames of 1/60 s instead
+  --seconds S           run S game seconds, at most 10000000 (headless: default 3; window:
+                        until closed)
+  --frames N            run N frames of 1/60 s instead, at most 600000000
   --seed N              seed of the game's random numbers (default 1)
+  --log-level LEVEL     lowest level logged: debug, info (default), warning or error
   --data-dir DIR        folder of the stores, log and analytics (default: the player's)
   --assets DIR          the game's assets folder (default: the build's)
   --script FILE         play a headless script (see the README), then stop

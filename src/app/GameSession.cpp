@@ -37,6 +37,7 @@ GameSession::GameSession(const LaunchOptions& options) {
                            ? std::filesystem::path(BuildInfo::DefaultAssetsDir())
                            : options.assetsDir);
     const EngineOptions engineOptions = EngineOptionsFor(options);
+    Log::SetLevel(options.logLevel);
     Log::OpenFile(engineOptions.dataDir / c_logFileName);
     _engine = std::make_unique<Engine>(engineOptions);
     if (options.width && options.height)

@@ -1,6 +1,6 @@
 // What the command line asks of one run of the game: how it runs (window, headless, screenshot),
-// for how long, with which seed, folders, script, console commands and store presets, and what
-// the autoplay bot is to play.
+// for how long, with which seed and log level, folders, script, console commands and store presets,
+// and what the autoplay bot is to play.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/StorePreset.h"
+#include "platform/core/Log.h"
 
 struct LaunchOptions {
     bool headless = false;
@@ -19,8 +20,9 @@ struct LaunchOptions {
     std::optional<double> seconds;
     std::optional<int64_t> frames;
     uint32_t seed = 1;
-    std::filesystem::path dataDir;    // empty: the player's data folder
-    std::filesystem::path assetsDir;  // empty: the assets of the build
+    LogLevel logLevel = LogLevel::Info;  // --log-level: the lowest level written out
+    std::filesystem::path dataDir;       // empty: the player's data folder
+    std::filesystem::path assetsDir;     // empty: the assets of the build
     std::filesystem::path script;
     std::string scene;  // --scene: a scene name to start in instead of the boot scene
     std::vector<std::string> consoleCommands;

@@ -33,3 +33,23 @@ std::optional<double> NumberText::Double(std::string_view text) {
     if (!value || !std::isfinite(*value)) return {};
     return value;
 }
+
+std::optional<double> NumberText::Seconds(std::string_view text) {
+    const auto value = Double(text);
+    if (!value || *value < 0 || *value > c_maxSeconds) return {};
+    return value;
+}
+
+std::optional<int64_t> NumberText::Frames(std::string_view text) {
+    const auto value = Int64(text);
+    if (!value || *value < 0 || *value > c_maxFrames) return {};
+    return value;
+}
+
+std::string NumberText::SecondsRange() {
+    return "(0 to " + std::to_string(int64_t(c_maxSeconds)) + ")";
+}
+
+std::string NumberText::FramesRange() {
+    return "(0 to " + std::to_string(c_maxFrames) + ")";
+}

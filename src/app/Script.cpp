@@ -89,16 +89,18 @@ private:
     bool Count(size_t n) { return _words.size() == n || Fail("expected \"" + _usage + "\""); }
     bool AtLeast(size_t n) { return _words.size() >= n || Fail("expected \"" + _usage + "\""); }
     bool Seconds(size_t at, double& out) {
-        const auto s = NumberText::Double(_words[at]);
-        if (!s || *s < 0)
-            return Fail("\"" + _words[at] + "\" is not a number of seconds (0 or more)");
+        const auto s = NumberText::Seconds(_words[at]);
+        if (!s)
+            return Fail("\"" + _words[at] + "\" is not a number of seconds " +
+                        NumberText::SecondsRange());
         out = *s;
         return true;
     }
     bool FrameCount() {
-        const auto n = NumberText::Int64(_words[0]);
-        if (!n || *n < 0)
-            return Fail("\"" + _words[0] + "\" is not a number of frames (0 or more)");
+        const auto n = NumberText::Frames(_words[0]);
+        if (!n)
+            return Fail("\"" + _words[0] + "\" is not a number of frames " +
+                        NumberText::FramesRange());
         _c.frames = *n;
         return true;
     }

@@ -21,9 +21,15 @@ constexpr double c_settleSeconds = 0.5;
 constexpr double c_idleSeconds = 0.1;
 constexpr double c_dragLegSeconds = 0.1;
 constexpr double c_moveRestSeconds = 0.5;
-// A drag of the map: a stroke of this share of the screen's height over this many seconds.
+// A drag of the map: a stroke of this share of the screen's height over this many seconds, and
+// held this much longer than a tap on a part of the world, which would jump the camera back over
+// that part.
 constexpr float c_panShareOfScreen = 0.2f;
 constexpr double c_panSeconds = 0.25;
+constexpr double c_panPastTapSeconds = 0.25;
+// A drag that moved the nearest attack button less than this share of its stroke met the map's
+// edge: the camera goes no farther that way.
+constexpr float c_blockedPanShare = 0.1f;
 // The campaign starts in the first frame after the map's scene is made; one more and it has
 // placed everything.
 constexpr int64_t c_mapStartFrames = 2;
@@ -44,6 +50,7 @@ Autoplay::Autoplay(Engine& engine, AutoplayOptions options, std::ostream& out)
       _random(_options.seed) {
     _sceneListener = engine.Scenes().OnSceneLoaded.AddListener([this](const std::string& name) {
         _screen.SceneLoaded(name);
+        _nearestBeforeMove.reset();
         if (name == RegionsScene::Name) _visitFrame = Frame();
         StepForward();
     });
@@ -130,27 +137,40 @@ bool Autoplay::Fight() {
     return true;
 }
 
-// An attack button on screen, else the map dragged towards the nearest one.
+// An attack button well inside the screen, else the map dragged towards the nearest one; when
+// the last drag could not bring that one closer, the camera is at the map's edge and zooms out
+// instead, which draws every place towards the middle.
 bool Autoplay::Attack() {
     const std::vector<Vector2> buttons = _screen.AttackButtons();
     if (buttons.empty()) return false;
     std::vector<Vector2> tappable;
     std::ranges::copy_if(buttons, std::back_inserter(tappable),
                          [this](Vector2 at) { return _screen.Tappable(at); });
-    if (!tappable.empty())
+    if (!tappable.empty()) {
+        _nearestBeforeMove.reset();
         return TapAndSettle(tappable[size_t(_random.Range(0, int(tappable.size())))]);
+    }
     const Vector2 middle = ScreenMiddle();
-    return PanTowards(*std::ranges::min_element(
-        buttons, {}, [middle](Vector2 at) { return (at - middle).SqrMagnitude(); }));
+    const Vector2 nearest = *std::ranges::min_element(
+        buttons, {}, [middle](Vector2 at) { return (at - middle).SqrMagnitude(); });
+    const bool blocked = _nearestBeforeMove && (nearest - *_nearestBeforeMove).Magnitude() <
+                                                   c_blockedPanShare * PanStroke();
+    _nearestBeforeMove = nearest;
+    return (blocked && TapIfShown(_screen.ZoomOutButton())) || PanTowards(nearest);
 }
 
 // The map follows the finger: dragging away from the place brings it towards the middle.
 bool Autoplay::PanTowards(Vector2 place) {
     const Vector2 middle = ScreenMiddle();
-    const float stroke = c_panShareOfScreen * float(_engine.GetScreen().height);
-    _input.Drag(middle, middle + (middle - place).Normalized() * stroke, FramesFor(c_panSeconds));
+    const double seconds =
+        std::max(c_panSeconds, _screen.WorldPartTapSeconds() + c_panPastTapSeconds);
+    _input.Drag(middle, middle + (middle - place).Normalized() * PanStroke(), FramesFor(seconds));
     _input.RunFrames(FramesFor(c_settleSeconds));
     return true;
+}
+
+float Autoplay::PanStroke() const {
+    return c_panShareOfScreen * float(_engine.GetScreen().height);
 }
 
 Vector2 Autoplay::ScreenMiddle() const {

@@ -47,6 +47,7 @@ private:
     bool Fight();
     bool Attack();
     bool PanTowards(Vector2 place);
+    float PanStroke() const;
     Vector2 ScreenMiddle() const;
     bool TapIfShown(std::optional<Vector2> screen);
     bool TapAndSettle(Vector2 screen);
@@ -82,4 +83,6 @@ private:
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
     int _levelAtVisit = -1;
+    // Where the nearest attack button was before the map was last dragged or zoomed towards it.
+    std::optional<Vector2> _nearestBeforeMove;
 };

@@ -25,6 +25,7 @@
 #include "shell/TermsDialogPanel.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/WorldPart.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
@@ -58,6 +59,10 @@ void ScreenReader::SceneLoaded(const std::string& name) {
     _battleInput =
         name == RegionsScene::Name ? scene.FindObjectOfType<MultiControlSystem>() : nullptr;
     _elementsFrame = -1;
+    _worldPartTapSeconds = 0;
+    if (name == RegionsScene::Name)
+        for (const WorldPart* part : scene.FindObjectsOfType<WorldPart>())
+            _worldPartTapSeconds = std::max(_worldPartTapSeconds, double(part->delay));
 }
 
 std::optional<Vector2> ScreenReader::TermsAcceptButton() {
@@ -108,10 +113,11 @@ std::optional<Vector2> ScreenReader::StartButton() {
 }
 
 std::optional<Vector2> ScreenReader::PlayButton() {
-    if (GameManager::CurrentRegion || Returning()) return std::nullopt;
-    const UiElementInfo* play = UiElements::Find(Elements(), c_playButton);
-    if (!play || !play->interactable) return std::nullopt;
-    return play->screenRect.Center();
+    return MapButton(c_playButton);
+}
+
+std::optional<Vector2> ScreenReader::ZoomOutButton() {
+    return MapButton(c_zoomOutButton);
 }
 
 std::vector<Vector2> ScreenReader::AttackButtons() {
@@ -210,6 +216,14 @@ std::optional<Vector2> ScreenReader::ButtonUnder(const SceneObject& root) {
         if (it->kind == "Button" && it->interactable && IsUnder(it->object, root))
             return it->screenRect.Center();
     return std::nullopt;
+}
+
+// A button of the world map's own interface, while no battle covers the map.
+std::optional<Vector2> ScreenReader::MapButton(const char* name) {
+    if (GameManager::CurrentRegion || Returning()) return std::nullopt;
+    const UiElementInfo* button = UiElements::Find(Elements(), name);
+    if (!button || !button->interactable) return std::nullopt;
+    return button->screenRect.Center();
 }
 
 std::optional<Vector2> ScreenReader::Element(const SceneObject& object) {

@@ -27,6 +27,8 @@ class ScreenReader {
 public:
     // The world map's full-screen button that opens the map for taps.
     static constexpr const char* c_playButton = "Play";
+    // The world map's button that takes the camera farther out.
+    static constexpr const char* c_zoomOutButton = "ZoomOut";
 
     explicit ScreenReader(Engine& engine) : _engine(engine) {}
 
@@ -52,6 +54,10 @@ public:
     std::vector<Vector2> AttackButtons();
     // Well inside the screen and on the map, not on the interface.
     bool Tappable(Vector2 screen);
+    std::optional<Vector2> ZoomOutButton();
+    // The longest press that a part of the world takes for a tap, which jumps the camera over
+    // it; a drag held longer only moves the map. 0 outside the world map.
+    double WorldPartTapSeconds() const { return _worldPartTapSeconds; }
     std::optional<Vector2> PopUpButton();
 
     // The battle: running from its start until its end screen shows.
@@ -68,6 +74,7 @@ private:
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
+    std::optional<Vector2> MapButton(const char* name);
     bool CoveredByUi(Vector2 screen);
     const std::vector<UiElementInfo>& Elements();
 
@@ -79,4 +86,5 @@ private:
     // The visible elements, listed once per frame.
     std::vector<UiElementInfo> _elements;
     int64_t _elementsFrame = -1;
+    double _worldPartTapSeconds = 0;
 };

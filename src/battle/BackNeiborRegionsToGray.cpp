@@ -4,7 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "platform/render/SpriteRenderer.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace Tamber::Balance {
 

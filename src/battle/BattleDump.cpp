@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 using nlohmann::json;

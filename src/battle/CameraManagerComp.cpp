@@ -2,7 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace Tamber::Balance {
 

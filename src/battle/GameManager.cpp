@@ -15,12 +15,13 @@
 #include "platform/input/Input.h"
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/store/SaveStore.h"
 #include "services/RateUsWindow.h"
 #include "shell/GameStateManager.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/SaveProvinceSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace Tamber::Balance {
 
@@ -91,12 +92,19 @@ Routine GameManager::Win() {
     _isStageEnd = true;
     Log::Info("Win!");
     AnalyticEventDispatcher::LevelFinishEvent(100, true);
-    Level::SetCurrent(Level::Current() + 1);
     co_await Wait::Seconds(c_endDelay);
+    {
+        // The level and the land live in two stores: the land is written first, so a run that
+        // ends in between plays the level again with the land it took instead of losing it. The
+        // provinces handed over, the king's new place and the region records go to the file in
+        // one write, not in one for every province.
+        SaveStore::Batch oneWrite(GetEngine().Saves());
+        HandOverBattleArea();
+        SaveProvinceSystem::Save();
+    }
+    Level::SetCurrent(Level::Current() + 1);
     RateUsWindow::Active();
     OnWinEvent.Invoke();
-    HandOverBattleArea();
-    SaveProvinceSystem::Save();
 }
 
 Routine GameManager::Lose() {

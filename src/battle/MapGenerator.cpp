@@ -5,12 +5,12 @@
 #include "battle/BalanceSetting.h"
 #include "battle/GameManager.h"
 #include "battle/Node.h"
-#include "battle/RegionHelper.h"
 #include "economy/StartUnitUpgrade.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
 #include "worldmap/AIGlobalMapManager.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/RegionHelper.h"
 #include "zombies/ZombieFractionsHandler.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include "platform/audio/AudioIndex.h"
+#include "platform/audio/WavFile.h"
+#include "platform/core/GameError.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -48,6 +50,14 @@ SoundBank::SoundBank(const std::filesystem::path& folder) {
 }
 
 void SoundBank::Add(const std::string& name, const std::filesystem::path& file) {
+    // SDL plays a cut or mislabelled file as far as it goes; the header check refuses it whole,
+    // as the asset check does.
+    try {
+        WavFile::ReadHeader(file);
+    } catch (const GameError& e) {
+        Log::Error(e.what());
+        return;
+    }
     auto samples = ReadWav(file, _sampleRate);
     if (!samples) {
         Log::Error("Cannot read the sound " + file.string() + ": " + SDL_GetError());

@@ -34,7 +34,7 @@
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace BattleScene {
 

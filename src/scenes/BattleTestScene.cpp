@@ -7,9 +7,9 @@
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/BattleScene.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/Region.h"
 
 namespace BattleTestScene {
 

@@ -40,8 +40,8 @@
 #include "skins/SkinUnlocker.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace GameStartScene {
 namespace {

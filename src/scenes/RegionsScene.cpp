@@ -47,9 +47,9 @@
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/SpawnerDecarativeUnitRegions.h"
 #include "worldmap/WorldAiSettings.h"
-#include "worldmap/WorldMapData.h"
 #include "worldmap/WorldMapLoader.h"
 #include "worldmap/WorldPart.h"
+#include "worldmap/model/WorldMapData.h"
 #include "worldmap/procedural/LevelGenerator.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 

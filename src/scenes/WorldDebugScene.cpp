@@ -12,10 +12,10 @@
 #include "platform/store/PreferenceStore.h"
 #include "skins/BodySkin.h"
 #include "skins/SkinPack.h"
-#include "worldmap/Fraction.h"
-#include "worldmap/Province.h"
-#include "worldmap/Region.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/Province.h"
+#include "worldmap/model/Region.h"
 
 namespace WorldDebugScene {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "battle/Node.h"
 #include "platform/render/SpriteRenderer.h"
-#include "worldmap/Fraction.h"
+#include "worldmap/model/Fraction.h"
 
 void ChooseRegion::Awake() {
     if (pack) UpdateSkin();

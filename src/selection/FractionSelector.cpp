@@ -23,8 +23,8 @@
 #include "skins/SkinSystem.h"
 #include "skins/SkinUnlocker.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 std::string NameOf(const SpritePtr& sprite) {
@@ -118,6 +118,9 @@ void FractionSelector::SaveChanges() {
     const std::vector<ProvincePtr> provinces = selected->Provinces;
     for (const ProvincePtr& province : provinces)
         if (province && province->ParentRegion) province->ParentRegion->SaveChanges(*province, 0);
+    // The country's land is written first and the tutorial's end last: a run that ends in
+    // between opens on the selection again instead of on a map without the chosen country.
+    SaveProvinceSystem::Save();
     const BodySkinPtr flag = ChosenFlag();
     const auto& flags = SkinArray::AllFlags;
     const auto at = std::find(flags.begin(), flags.end(), flag);
@@ -126,10 +129,9 @@ void FractionSelector::SaveChanges() {
     else
         Log::Error("The chosen flag could not be given to the player");
     Engine& engine = GetEngine();
-    engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
-    SaveProvinceSystem::Save();
     AnalyticEventDispatcher::ReportEvent("tutorial_start", {{"tutorial_stage", 0}});
     engine.Saves().SaveBool(MoveToMenu::c_fracSelectedKey, true);
+    engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
     Log::Info("Saved");
     engine.Prefs().Save();
     engine.Scenes().LoadScene(engine.Scenes().ActiveIndex() + 1);

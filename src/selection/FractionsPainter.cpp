@@ -7,7 +7,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "selection/ChooseRegion.h"
 #include "skins/SkinPack.h"
-#include "worldmap/Fraction.h"
+#include "worldmap/model/Fraction.h"
 
 namespace {
 Color Blend(Color from, Color to, float t) {

@@ -6,7 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "worldmap/Fraction.h"
+#include "worldmap/model/Fraction.h"
 
 void StartCameraZoom::ZoomToFraction(const Fraction& fraction) {
     Log::Info("Zooming to selected fraction " + fraction.Name());

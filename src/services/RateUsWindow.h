@@ -1,8 +1,19 @@
-// The rate-the-game window. A stand-in with the operation the battle calls after a win; the
-// window and its conditions come with the player-services work.
+// The rate-the-game window as the rest of the game reaches it: a won battle asks the live window
+// to open. The window itself comes with the player-services work; whatever window started last
+// registers itself as the live one, and a window that is gone reads as none.
 #pragma once
+
+#include "platform/core/Ref.h"
+#include "services/IRateUsWindow.h"
 
 class RateUsWindow {
 public:
-    static void Active() {}
+    // Asks the live window to open if its conditions hold; nothing happens without one.
+    static void Active() {
+        if (_live) _live->TryOpenInGameView(false);
+    }
+    static void SetLive(Ref<IRateUsWindow> window) { _live = window; }
+
+private:
+    static inline Ref<IRateUsWindow> _live;
 };

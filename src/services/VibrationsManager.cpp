@@ -43,9 +43,9 @@ void VibrationsManager::SetVibrationsEnabled(bool enabled) {
 
 void VibrationsManager::CallVibration(HapticTypes type) {
     if (!VibrationsEnabled()) {
-        Log::Info("Vibration call blocked, since vibrations been disabled.");
+        Log::Debug("Vibration call blocked, since vibrations been disabled.");
         return;
     }
-    Log::Info(std::string("Calling vibration typeof: ") + NameOf(type));
+    Log::Debug(std::string("Calling vibration typeof: ") + NameOf(type));
     if (auto& haptics = Engine::Current().GetServices().haptics) haptics->Play(NameOf(type));
 }

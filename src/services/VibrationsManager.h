@@ -1,5 +1,5 @@
 // Plays haptic feedback when the player allows vibrations ("VibrationsEnabled" in the save
-// store): logs each call and hands the pattern to the phone's haptics.
+// store): logs each call (at the debug level) and hands the pattern to the phone's haptics.
 #pragma once
 
 #include "services/HapticTypes.h"

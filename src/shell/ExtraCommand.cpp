@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "economy/Money.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameError.h"
 #include "platform/core/Math.h"
 #include "platform/services/Services.h"
 #include "skins/SkinUnlocker.h"
@@ -28,30 +29,23 @@ void ExtraCommand::OnDestroy() {
 void ExtraCommand::Register(DebugConsole& console) {
     DrovaneGames::DrovaneAds::RegisterAdConsoleCommands(console);
     console.AddIntCommand("money.add", "Add some money", [this](int n) { AddMoney(n); });
-    console.AddCommand("skin.flag.all", "Fet all flags",
-                       [this, &console] { UnlockAllFlags(console); });
+    console.AddCommand("skin.flag.all", "Fet all flags", [this] { UnlockAllFlags(); });
     console.AddCommand("close", "Close console", [this] { GetObject().SetActive(false); });
-    console.AddCommand("win", "Win battle", [this, &console] { WinBattle(console); });
+    console.AddCommand("win", "Win battle", [this] { WinBattle(); });
 }
 
 void ExtraCommand::AddMoney(int amount) {
     Money::SetMoneyCount(Mathf::SaturatingAdd(Money::MoneyCount(), amount));
 }
 
-void ExtraCommand::UnlockAllFlags(DebugConsole& console) {
+void ExtraCommand::UnlockAllFlags() {
     SkinUnlocker* unlocker = GetEngine().GetScene().FindObjectOfType<SkinUnlocker>();
-    if (!unlocker) {
-        console.Print("No skin unlocker in this scene");
-        return;
-    }
+    if (!unlocker) throw GameError("No skin unlocker in this scene");
     unlocker->OpenAllFlags();
 }
 
-void ExtraCommand::WinBattle(DebugConsole& console) {
+void ExtraCommand::WinBattle() {
     GameManager* battle = GetEngine().GetScene().FindObjectOfType<GameManager>();
-    if (!battle) {
-        console.Print("No battle controller in this scene");
-        return;
-    }
-    if (!battle->WinRunningBattle()) console.Print("No battle running");
+    if (!battle) throw GameError("No battle controller in this scene");
+    if (!battle->WinRunningBattle()) throw GameError("No battle running");
 }

@@ -18,8 +18,8 @@ private:
     void OnDestroy() override;
     void Register(DebugConsole& console);
     void AddMoney(int amount);
-    void UnlockAllFlags(DebugConsole& console);
-    void WinBattle(DebugConsole& console);
+    void UnlockAllFlags();
+    void WinBattle();
 
     // The first console object keeps the commands; a later one removes itself.
     static inline Ref<ExtraCommand> _instance;

@@ -6,7 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/SaveStore.h"
 #include "shell/FancyLoad.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 using DrovaneGames::DrovaneAds::AdsWork;
 

@@ -8,7 +8,7 @@
 #include "ads/SdkSubscriptions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 class DayEventHelper;
 namespace DrovaneGames::DrovaneAds {

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SaveStore.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 void RestartScene::CallRestartScene() {
     if (_loadingScreen) _loadingScreen->SetActive(true);

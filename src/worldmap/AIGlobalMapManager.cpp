@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/SaveProvinceSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 namespace {
 constexpr int c_player = 0;

@@ -9,8 +9,8 @@
 #include "platform/core/Routine.h"
 #include "worldmap/AILogic.h"
 #include "worldmap/BotProvinceUpgrade.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/SimpleLogic.h"
+#include "worldmap/model/Fraction.h"
 
 class AIGlobalMapManager final : public Component {
 public:

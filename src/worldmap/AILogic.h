@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "worldmap/Fraction.h"
+#include "worldmap/model/Fraction.h"
 
 class AILogic : public Component {
 public:

@@ -4,18 +4,17 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;
 
 std::vector<ProvincePtr> AiHelper::NeighboursInReach(const Province& province) {
     if (!province.ParentRegion) return {};
-    const std::vector<ProvincePtr> candidates =
-        NeiborHelper::GetAllProvincesFromRegionAndNeigbourRegions(*province.ParentRegion);
-    return NeiborHelper::GetProvinceNeibor(candidates, province, NeiborHelper::c_sortCount,
-                                           c_segmentAngel, NeiborHelper::c_distCountRule, 0);
+    return NeiborHelper::GetProvinceNeiborInReach(*province.ParentRegion, province,
+                                                  NeiborHelper::c_sortCount, c_segmentAngel,
+                                                  NeiborHelper::c_distCountRule, 0);
 }
 
 bool AiHelper::IsMainProvince(const Province& province) {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "worldmap/Fraction.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/Province.h"
 
 class AiHelper {
 public:

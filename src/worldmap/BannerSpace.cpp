@@ -1,7 +1,7 @@
 #include "worldmap/BannerSpace.h"
 
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 void BannerSpace::Awake() {
     SetEnabled(false);

@@ -4,7 +4,7 @@
 
 #include "battle/Level.h"
 #include "platform/core/Random.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 void BotProvinceUpgrade::Awake() {
     _shortCount = Level::Current();

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "platform/core/Component.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/WorldAiSettings.h"
+#include "worldmap/model/Fraction.h"
 
 class BotProvinceUpgrade final : public Component {
 public:

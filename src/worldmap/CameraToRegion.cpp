@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/RegionHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "worldmap/BannerSpace.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/RegionHelper.h"
 
 namespace {
 // How much taller than the area the view is, so the nodes at its edges stay on screen.

@@ -2,7 +2,7 @@
 
 #include "platform/core/GameError.h"
 #include "platform/core/SceneObject.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 constexpr int c_playerFraction = 0;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class Region;
 class SceneObject;

@@ -3,11 +3,11 @@
 #include "platform/core/Log.h"
 
 void MapMoveLock::OnBeginDrag(const PointerEventData&) {
-    Log::Info("Begin drag");
+    Log::Debug("Begin drag");
 }
 void MapMoveLock::OnPointerDown(const PointerEventData&) {
-    Log::Info("Down");
+    Log::Debug("Down");
 }
 void MapMoveLock::OnPointerUp(const PointerEventData&) {
-    Log::Info("Up");
+    Log::Debug("Up");
 }

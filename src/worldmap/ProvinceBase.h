@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "worldmap/Province.h"
 #include "worldmap/RegionBase.h"
+#include "worldmap/model/Province.h"
 
 class ProvinceBase : public RegionBase {
 public:

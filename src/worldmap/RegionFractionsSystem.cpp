@@ -21,10 +21,10 @@
 #include "worldmap/GameNotification.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/LevelGenerator.h"
-#include "worldmap/procedural/NeiborHelper.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {

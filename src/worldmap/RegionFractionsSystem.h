@@ -12,9 +12,9 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "skins/SkinPack.h"
-#include "worldmap/Fraction.h"
-#include "worldmap/LazyEvent.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/LazyEvent.h"
+#include "worldmap/model/Region.h"
 
 class CameraToRegion;
 class IncomeUpgrade;

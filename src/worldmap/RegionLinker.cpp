@@ -7,9 +7,9 @@
 #include "platform/store/SaveStore.h"
 #include "worldmap/AiHelper.h"
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "zombies/ZombieFractionsHandler.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/AiHelper.h"
 #include "worldmap/BotProvinceUpgrade.h"
-#include "worldmap/Region.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 constexpr int c_player = 0;

@@ -7,9 +7,9 @@
 #include "platform/core/SceneObject.h"
 #include "skins/FractionComplect.h"
 #include "skins/SkinSystem.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/Fraction.h"
 
 namespace {
 constexpr int c_playerFraction = 0;

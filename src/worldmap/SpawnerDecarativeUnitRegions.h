@@ -10,7 +10,7 @@
 #include "platform/core/Scene.h"
 #include "skins/FaceSkin.h"
 #include "skins/HatSkin.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class RegionNode;
 struct Fraction;

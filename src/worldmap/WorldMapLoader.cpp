@@ -9,9 +9,9 @@
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "skins/SkinArray.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/WorldMapData.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/WorldMapData.h"
 
 namespace {
 

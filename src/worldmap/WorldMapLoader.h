@@ -7,7 +7,7 @@
 
 #include "platform/core/Ref.h"
 #include "skins/SkinPack.h"
-#include "worldmap/Fraction.h"
+#include "worldmap/model/Fraction.h"
 
 class Scene;
 class SceneObject;

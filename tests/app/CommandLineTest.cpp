@@ -36,6 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlagCase{"not_a_number", {"--seconds", "soon"}, "--seconds: \"soon\" is not a number"},
         BadFlagCase{
             "negative_frames", {"--frames=-3"}, "--frames: \"-3\" is not a number of frames"},
+        BadFlagCase{"seconds_past_the_limit",
+                    {"--seconds", "1e18"},
+                    "--seconds: \"1e18\" is not a number of seconds (0 to 10000000)"},
+        BadFlagCase{"seconds_far_past_the_limit",
+                    {"--seconds", "1e300"},
+                    "--seconds: \"1e300\" is not a number of seconds (0 to 10000000)"},
+        BadFlagCase{"frames_past_the_limit",
+                    {"--frames", "600000001"},
+                    "--frames: \"600000001\" is not a number of frames (0 to 600000000)"},
         BadFlagCase{"both_lengths", {"--seconds", "1"}, "give --seconds or --frames, not both"},
         BadFlagCase{"pref_without_key", {"--pref", "=5"}, "--pref wants KEY=VALUE"},
         BadFlagCase{
@@ -97,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"missing_argument", "tap 540", "expected \"tap X Y\""},
         BadLineCase{"off_screen", "press 2000 10", "point 2000 10 is outside the 1080x1920 screen"},
         BadLineCase{"negative_wait", "wait -1", "\"-1\" is not a number of seconds"},
+        BadLineCase{"wait_past_the_limit", "wait 1e18",
+                    "\"1e18\" is not a number of seconds (0 to 10000000)"},
+        BadLineCase{"drag_past_the_limit", "drag 1 2 3 4 1e300",
+                    "\"1e300\" is not a number of seconds (0 to 10000000)"},
+        BadLineCase{"waitfor_past_the_limit", "waitfor 10000001 Button",
+                    "\"10000001\" is not a number of seconds (0 to 10000000)"},
+        BadLineCase{"frames_past_the_limit", "frames 9000000000000000000",
+                    "\"9000000000000000000\" is not a number of frames (0 to 600000000)"},
         BadLineCase{"unknown_key", "key Hyper", "unknown key \"Hyper\""},
         BadLineCase{"drag_without_time", "drag 1 2 3 4", "expected \"drag X1 Y1 X2 Y2 SECONDS\""},
         BadLineCase{"click_without_name", "click", "expected \"click NAME\""},
@@ -229,6 +246,34 @@ TEST(ScriptedWaitFor, EndsWhenTheNameShowsOrFailsAfterItsTime) {
     EXPECT_LE(shownAt, 1);
     EXPECT_EQ(game.ReadJson("dump.json")["frame"].get<int>() - shownAt, 30);
 }
+
+// A console command that fails, given on the command line or in a script, fails the run; the
+// run still goes through to its end and its dump.
+struct FailingConsoleCase {
+    const char* name;
+    bool inScript;
+};
+
+class FailingConsole : public testing::TestWithParam<FailingConsoleCase> {};
+
+TEST_P(FailingConsole, ExitsWithStatusOne) {
+    const GameProcess game;
+    std::vector<std::string> args{"--headless", "--dump", game.File("dump.json").string()};
+    if (GetParam().inScript)
+        args.insert(args.end(), {"--script", game.WriteFile("play.txt", "console win\n").string()});
+    else
+        args.insert(args.end(), {"--frames", "1", "--console", "win"});
+    const GameRun run = game.Run(args);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("win failed: No battle controller in this scene"), std::string::npos)
+        << run.output;
+    EXPECT_TRUE(std::filesystem::exists(game.File("dump.json")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingConsole,
+                         testing::Values(FailingConsoleCase{"flag", false},
+                                         FailingConsoleCase{"script", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 uint32_t BigEndian(const std::string& bytes, size_t at) {
     uint32_t v = 0;

@@ -9,7 +9,7 @@
 #include "battle/Unit.h"
 #include "platform/core/EngineFixture.h"
 #include "scenes/BattleScene.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 struct AreaProvince {
     Vector2 position;

@@ -99,7 +99,7 @@ TEST_F(SingleDragInput, SendsFromTheSourceToAnotherNode) {
     EXPECT_FALSE(control->_arrow->Enabled());
     Seconds(1);
     EXPECT_EQ(Flying(0), 9u);
-    EXPECT_TRUE(Log::Contains("Calling vibration typeof: LightImpact"));
+    EXPECT_TRUE(Log::Contains("Calling vibration typeof: LightImpact", LogLevel::Debug));
 }
 
 TEST_F(SingleDragInput, ReleaseOverTheSourceSendsNothing) {

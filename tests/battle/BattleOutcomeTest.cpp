@@ -1,6 +1,9 @@
 // The battle controller: the balance row of a level, the outcome decided on node owners and on
-// enemy units still in flight, the level counter, the saves, and the once-per-level event.
+// enemy units still in flight and checked on its clock, the level counter written after the
+// land, the saves, the rate-us window after a win, and the once-per-level event.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "BattleFixture.h"
 #include "battle/BalanceSetting.h"
@@ -9,9 +12,22 @@
 #include "platform/input/Input.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
+#include "services/IRateUsWindow.h"
+#include "services/RateUsWindow.h"
 #include "shell/GameStateManager.h"
 
 using Tamber::Balance::GameManager;
+
+namespace {
+// The live rate-us window, as far as the battle sees it: the level at each ask to open.
+class FakeRateUsWindow final : public Component, public IRateUsWindow {
+public:
+    void TryOpenInGameView(bool ignoreConditions) override {
+        if (!ignoreConditions) AskedAtLevels.push_back(Level::Current());
+    }
+    std::vector<int> AskedAtLevels;
+};
+}  // namespace
 
 class BattleOutcome : public BattleFixture {
 protected:
@@ -49,13 +65,73 @@ TEST_F(BattleOutcome, WinWaitsForTheLastEnemyUnitInFlight) {
     while (!ActiveUnits(1).empty()) Frames(1);
     Seconds(0.4);
     EXPECT_TRUE(Log::Contains("Win!"));
-    EXPECT_EQ(Level::Current(), 1);
     EXPECT_EQ(wins, 0);
     Seconds(0.5);
+    EXPECT_EQ(Level::Current(), 1);
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(losses, 0);
     EXPECT_TRUE(engine.Saves().KeyExists(area.SaveKey()));
     EXPECT_FALSE(area.SaveData.IsDirty);
+}
+
+// Once the last AI base is taken the outcome waits on the enemy unit still flying, checked every
+// 0.4 s from the capture: the win comes at the first check after the unit is gone.
+TEST_F(BattleOutcome, WinComesAtTheFirstCheckAfterTheLastEnemyUnit) {
+    Launch({{{0, 0}, 0}, {{1, 0}, 1}, {{1, -7}, 0}});
+    Node& enemy = NodeAt(1);
+    enemy.SetUnitCount(2);
+    enemy.SendUnitsTo(NodeAt(2));  // one unit, 4.4 s out
+    Frames(2);
+    Hold(enemy, 1);
+    NodeAt(0).SetUnitCount(20);
+    NodeAt(0).SendUnitsTo(enemy);
+    while (enemy.Fraction() != 0) Frames(1);
+    const double captured = engine.GetTime().time;
+    while (!ActiveUnits(1).empty()) Frames(1);
+    const double lastUnitGone = engine.GetTime().time;
+    while (!Log::Contains("Win!")) Frames(1);
+    const double won = engine.GetTime().time;
+    const double firstCheckAfter = captured + 0.4 * std::ceil((lastUnitGone - captured) / 0.4);
+    EXPECT_GT(lastUnitGone - captured, 1.0);
+    EXPECT_NEAR(won, firstCheckAfter, 1.5 / 60);
+}
+
+// The land is written before the level, so a run that ends in between plays the level again
+// with the land; the rate-us window and the win's listeners already see the new level.
+TEST_F(BattleOutcome, WinWritesTheLandBeforeTheLevelAndAsksForARating) {
+    FakeRateUsWindow& rateUs = scene().CreateObject("Rate Us").AddComponent<FakeRateUsWindow>();
+    RateUsWindow::SetLive(&rateUs);
+    Launch({{{0, 0}, 0}, {{3, 0}, 1}});
+    Region& area = *GameManager::CurrentRegion;
+    area.SaveData.IsDirty = true;
+    int levelAtWin = -1;
+    bool landAtWin = false;
+    Manager().OnWinEvent.AddListener([&] {
+        levelAtWin = Level::Current();
+        landAtWin = !area.SaveData.IsDirty;
+    });
+    ASSERT_TRUE(Manager().WinRunningBattle());
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        if (Level::Current() > 0) EXPECT_FALSE(area.SaveData.IsDirty) << "frame " << frame;
+    }
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(levelAtWin, 1);
+    EXPECT_TRUE(landAtWin);
+    EXPECT_EQ(rateUs.AskedAtLevels, std::vector<int>{1});
+    RateUsWindow::SetLive(nullptr);
+}
+
+// A loss writes the map too: what changed during the battle is kept.
+TEST_F(BattleOutcome, LossSavesTheLand) {
+    Launch({{{0, 0}, 0}, {{3, 0}, 1}});
+    Region& area = *GameManager::CurrentRegion;
+    area.SaveData.IsDirty = true;
+    Manager().StartRoutine(Manager().Lose());
+    Seconds(0.6);
+    EXPECT_EQ(losses, 1);
+    EXPECT_FALSE(area.SaveData.IsDirty);
+    EXPECT_TRUE(engine.Saves().KeyExists(area.SaveKey()));
 }
 
 TEST_F(BattleOutcome, LossComesWhileThePlayersOwnUnitsStillFly) {

@@ -4,9 +4,9 @@
 
 #include "BattleFixture.h"
 #include "battle/BalanceSetting.h"
-#include "battle/RegionHelper.h"
 #include "platform/store/PreferenceStore.h"
 #include "worldmap/AIGlobalMapManager.h"
+#include "worldmap/model/RegionHelper.h"
 
 struct GeneratorCase {
     const char* name;

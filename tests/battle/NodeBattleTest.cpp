@@ -80,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ArrivalCase{"friendly_over_cap", 0, 50, 50, 0, 0, 51, true},
                     ArrivalCase{"hostile_hit", 2, 5, 50, 0, 2, 4, false},
                     ArrivalCase{"hostile_capture_at_one", 2, 1, 50, 0, 0, 0, false},
-                    ArrivalCase{"third_fraction_recaptures_at_zero", 1, 0, 50, 3, 3, 0, false}),
+                    ArrivalCase{"third_fraction_recaptures_at_zero", 1, 0, 50, 3, 3, 0, false},
+                    // A capture gives the new owner the full cap, whatever the node held before.
+                    ArrivalCase{"capture_lifts_a_low_cap", 2, 1, 10, 0, 0, 0, false},
+                    ArrivalCase{"recapture_lifts_a_low_cap", 1, 0, 1, 3, 3, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NodeBattle, CapturedNodeProducesAfterTwoSecondsAtTheNewOwnersRate) {

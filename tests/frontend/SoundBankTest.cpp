@@ -1,6 +1,6 @@
 // The sound bank on a folder of its own: a clip recorded in another format comes out as mono at
-// the index's rate, and a clip whose file is missing or damaged is logged and left out while
-// the others still load.
+// the index's rate, and a clip whose file is missing, damaged, cut short or longer than its
+// header says is logged and left out while the others still load.
 #if BF_HAVE_FRONTEND
 #include <gtest/gtest.h>
 
@@ -51,10 +51,17 @@ protected:
             { "Name": "same", "File": "same.wav" },
             { "Name": "stereo", "File": "stereo.wav" },
             { "Name": "missing", "File": "missing.wav" },
-            { "Name": "damaged", "File": "damaged.wav" } ] })";
+            { "Name": "damaged", "File": "damaged.wav" },
+            { "Name": "cut", "File": "cut.wav" },
+            { "Name": "padded", "File": "padded.wav" } ] })";
         WriteWav(folder / "same.wav", c_rate, 1, 1000);
         WriteWav(folder / "stereo.wav", 2 * c_rate, 2, 2000);
         std::ofstream(folder / "damaged.wav") << "RIFF, but nothing after";
+        // A file cut short, and one longer than its header says: SDL would play both.
+        WriteWav(folder / "cut.wav", c_rate, 1, 1000);
+        std::filesystem::resize_file(folder / "cut.wav", 44 + 1000);
+        WriteWav(folder / "padded.wav", c_rate, 1, 1000);
+        std::ofstream(folder / "padded.wav", std::ios::binary | std::ios::app) << "tail";
     }
     ~SoundBankTest() override { std::filesystem::remove_all(folder); }
 
@@ -71,6 +78,8 @@ TEST_F(SoundBankTest, ConvertsOtherFormatsAndLeavesOutClipsThatDoNotRead) {
     EXPECT_NEAR(stereo[stereo.size() / 2], 8000, 100);
     EXPECT_TRUE(Log::Contains("missing.wav", LogLevel::Error));
     EXPECT_TRUE(Log::Contains("damaged.wav", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("cut.wav", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("padded.wav", LogLevel::Error));
 }
 
 TEST_F(SoundBankTest, AnUnreadableIndexIsAnError) {

@@ -19,8 +19,8 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
-#include "worldmap/SaveDataRegion.h"
-#include "worldmap/WorldMapData.h"
+#include "worldmap/model/SaveDataRegion.h"
+#include "worldmap/model/WorldMapData.h"
 
 namespace fs = std::filesystem;
 

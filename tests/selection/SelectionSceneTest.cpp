@@ -1,6 +1,6 @@
 // The country-selection scene on the real map: the balls and their sizes, the repaint and draw
 // order of the chosen and the previous country, a country without land picked from the list,
-// the balls' one shrink, and what the start button stores.
+// the balls' one shrink, and what the start button stores and in which order.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -26,7 +26,7 @@
 #include "shell/MoveToMenu.h"
 #include "skins/SkinFixture.h"
 #include "skins/SkinSaver.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 constexpr int c_nextSceneIndex = 2;
@@ -187,6 +187,24 @@ TEST_F(SelectionScene, StartMakesTheCountryThePlayersAndMovesOn) {
     EXPECT_EQ(started[0], (nlohmann::json{{"tutorial_stage", 0}}));
     Frames(1);
     EXPECT_EQ(engine.Scenes().ActiveIndex(), c_nextSceneIndex);
+}
+
+// The start writes the country's land before anything that ends the selection, and the
+// tutorial's end last: the file as it was one write before the end (its backup copy) holds the
+// land and no tutorial's end, so a run that ends there opens on the selection again.
+TEST_F(SelectionScene, StartWritesTheLandFirstAndTheTutorialsEndLast) {
+    const int a = Country(3);
+    const ProvincePtr province = F(a).Provinces.front();
+    Ball(a).Check();
+    selector->SaveChanges();
+    const auto entries = [this](const char* file) {
+        std::ifstream in(engine.DataDir() / file);
+        return nlohmann::json::parse(in).at("entries");
+    };
+    const nlohmann::json before = entries("save.json.bak");
+    EXPECT_TRUE(before.contains(WorldMapKeys::RegionSaveData(province->ParentRegion->Name())));
+    EXPECT_FALSE(before.contains(WorldMapKeys::TutorEnd));
+    EXPECT_TRUE(entries("save.json").contains(WorldMapKeys::TutorEnd));
 }
 
 TEST_F(SelectionScene, StoredListMatchesWhatThePreparationMakesFromTheMap) {

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/BootScene.h"
 #include "shell/MoveToMenu.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 class BootFlow : public ShellFixture {
 protected:

@@ -12,7 +12,7 @@
 #include "shell/ExtraCommand.h"
 #include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 using DrovaneGames::DrovaneAds::AdsWork;
 
@@ -56,19 +56,20 @@ TEST_F(DebugCommands, AdUseSwitchesEveryKindOfAd) {
     EXPECT_TRUE(ads.UseBanner && ads.UseInterstitial && ads.UseRewarded);
 }
 
-TEST_F(DebugCommands, WinStartsTheRunningBattlesWinAndSaysSoWithoutOne) {
+TEST_F(DebugCommands, WinStartsTheRunningBattlesWinAndFailsWithoutOne) {
     MakeConsole();
-    EXPECT_TRUE(console().Run("win"));
-    EXPECT_EQ(console().Output().back(), "No battle controller in this scene");
+    EXPECT_FALSE(console().Run("win"));
+    EXPECT_EQ(console().Output().back(), "win failed: No battle controller in this scene");
     scene().CreateObject("GameManager").AddComponent<Tamber::Balance::GameManager>();
     // Between battles there is nothing to win: the level stays.
-    EXPECT_TRUE(console().Run("win"));
-    EXPECT_EQ(console().Output().back(), "No battle running");
+    EXPECT_FALSE(console().Run("win"));
+    EXPECT_EQ(console().Output().back(), "win failed: No battle running");
     EXPECT_EQ(Level::Current(), 0);
     Tamber::Balance::GameManager::CurrentRegion =
         &scene().CreateObject("Battle Area").AddComponent<Region>();
     EXPECT_TRUE(console().Run("win"));
     EXPECT_TRUE(Log::Contains("Win!"));
+    Frames(40);  // the level is raised once the won land is written, half a second on
     EXPECT_EQ(Level::Current(), 1);
     Tamber::Balance::GameManager::CurrentRegion = nullptr;
 }
@@ -76,8 +77,8 @@ TEST_F(DebugCommands, WinStartsTheRunningBattlesWinAndSaysSoWithoutOne) {
 TEST_F(DebugCommands, SkinFlagAllUnlocksEveryFlagAndKeepsTheWornOne) {
     SkinSaver::SetSavedBodyId(5);
     MakeConsole();
-    EXPECT_TRUE(console().Run("skin.flag.all"));
-    EXPECT_EQ(console().Output().back(), "No skin unlocker in this scene");
+    EXPECT_FALSE(console().Run("skin.flag.all"));
+    EXPECT_EQ(console().Output().back(), "skin.flag.all failed: No skin unlocker in this scene");
     scene().CreateObject("SkinUnlocker").AddComponent<SkinUnlocker>();
     EXPECT_TRUE(console().Run("skin.flag.all"));
     EXPECT_TRUE(AllFlagsUnlocked());

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "services/VibrationsManager.h"
 #include "shell/MenuUI.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 class Menu : public ShellFixture {
 protected:

@@ -12,7 +12,7 @@
 #include "shell/LoadAfterAdSdk.h"
 #include "shell/LoadSceenDisplayer.h"
 #include "shell/RestartScene.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 TEST_F(ShellFixture, LoadingScreenShowsTheLoadRisingToAHundredPercent) {
     Load(c_selectionScene);

@@ -10,7 +10,7 @@
 
 #include "platform/store/SaveStore.h"
 #include "skins/SkinFixture.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 class WorldFixture : public SkinFixture {
 protected:

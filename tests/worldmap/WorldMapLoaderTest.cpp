@@ -9,9 +9,9 @@
 
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/WorldFixture.h"
-#include "worldmap/WorldMapData.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/WorldMapData.h"
 
 using nlohmann::json;
 

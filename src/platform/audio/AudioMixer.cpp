@@ -58,16 +58,25 @@ std::vector<AudioMixer::VoiceId> AudioMixer::TakeFinished() {
 void AudioMixer::Mix(int16_t* out, size_t frames) {
     std::lock_guard lock(_mutex);
     _sum.assign(frames, 0.f);
-    std::erase_if(_voices, [this, frames](Voice& voice) {
-        if (AddVoice(voice, frames)) return false;
-        _finished.push_back(voice.id);
-        return true;
-    });
+    Advance(frames, true);
     for (size_t i = 0; i < frames; ++i)
         out[i] = int16_t(std::lround(std::clamp(_sum[i], c_lowest, c_highest)));
 }
 
-bool AudioMixer::AddVoice(Voice& voice, size_t frames) {
+void AudioMixer::Skip(size_t frames) {
+    std::lock_guard lock(_mutex);
+    Advance(frames, false);
+}
+
+void AudioMixer::Advance(size_t frames, bool sounding) {
+    std::erase_if(_voices, [this, frames, sounding](Voice& voice) {
+        if (AddVoice(voice, frames, sounding)) return false;
+        _finished.push_back(voice.id);
+        return true;
+    });
+}
+
+bool AudioMixer::AddVoice(Voice& voice, size_t frames, bool sounding) {
     const std::vector<int16_t>& samples = voice.clip->samples;
     const double length = double(samples.size());
     for (size_t i = 0; i < frames; ++i) {
@@ -76,7 +85,8 @@ bool AudioMixer::AddVoice(Voice& voice, size_t frames) {
             voice.position = std::fmod(voice.position, length);
         }
         // A muted voice keeps its place in the clip, so it comes back in time.
-        if (voice.gain != 0) _sum[i] += voice.gain * SampleAt(samples, voice.position, voice.loop);
+        if (sounding && voice.gain != 0)
+            _sum[i] += voice.gain * SampleAt(samples, voice.position, voice.loop);
         voice.position += voice.step;
     }
     return voice.loop || voice.position < length;

@@ -30,6 +30,9 @@ public:
 
     // Fills `out` with the sum of every voice over the next `frames` samples.
     void Mix(int16_t* out, size_t frames);
+    // Moves every voice on by `frames` samples exactly as Mix does, without making the sound:
+    // where nobody listens, clips still end on the same sample.
+    void Skip(size_t frames);
 
 private:
     struct Voice {
@@ -40,8 +43,12 @@ private:
         float gain;
         bool loop;
     };
-    // Adds the voice into _sum; false once a voice that does not loop is past its end.
-    bool AddVoice(Voice& voice, size_t frames);
+    // Moves the voices on by `frames` samples, adding them into _sum when `sounding`; the voices
+    // that came to their end are dropped and noted as finished.
+    void Advance(size_t frames, bool sounding);
+    // Moves the voice on, adding it into _sum when `sounding`; false once a voice that does not
+    // loop is past its end.
+    bool AddVoice(Voice& voice, size_t frames, bool sounding);
 
     mutable std::mutex _mutex;
     std::vector<Voice> _voices;

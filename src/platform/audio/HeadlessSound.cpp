@@ -39,13 +39,12 @@ std::unique_ptr<HeadlessSound> HeadlessSound::Open(Engine& engine) {
     }
 }
 
-// What the window does once a frame, with the frame's share of samples mixed here instead of
-// by a sound card.
+// What the window does once a frame, with the frame's share of samples played on here instead of
+// by a sound card; nobody hears them, so they are skipped, not mixed.
 void HeadlessSound::Update() {
     _player->Update(_engine.GetScene());
     _owedSamples += double(_engine.GetTime().unscaledDeltaTime) * _sampleRate;
     const double whole = std::floor(_owedSamples);
     _owedSamples -= whole;
-    _discarded.resize(size_t(whole));
-    _mixer.Mix(_discarded.data(), _discarded.size());
+    _mixer.Skip(size_t(whole));
 }

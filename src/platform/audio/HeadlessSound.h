@@ -1,12 +1,11 @@
 // The sound of a run without a window: the window's own player and mixer, with silent clips as
-// long as the real ones, mixed into nothing by each frame's real time. Sources start, stop and
-// hear their clips end just as they would through a sound card, so a ball speaks again once its
-// take is over; no sound device is opened.
+// long as the real ones, played on by each frame's real time without being mixed. Sources start,
+// stop and hear their clips end just as they would through a sound card, so a ball speaks again
+// once its take is over; no sound device is opened.
 #pragma once
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSourcePlayer.h"
@@ -34,6 +33,5 @@ private:
     std::unique_ptr<AudioSourcePlayer> _player;
     int _sampleRate = 0;
     double _owedSamples = 0;  // the part of a sample the frames so far have not mixed
-    std::vector<int16_t> _discarded;
     ListenerHandle _listener;
 };

@@ -82,14 +82,43 @@ std::vector<PointerHit> EventSystem::RaycastAll(Vector2 screen) {
     return hits;
 }
 
+SceneObject* EventSystem::Hovered() {
+    if (_hoveredStale) {
+        PointerEventData unused;
+        FindHovered(_engine.GetInput().MousePosition().XY(), unused);
+    }
+    return _hovered.Get();
+}
+
+// Events go out only in a frame where the pointer moved, pressed, released or scrolled (or a
+// press ended without a release, as when all input is let go): a still pointer with a button
+// held sends nothing, since its drag test gives what it gave last frame.
+bool EventSystem::PointerChanged(const Input& input) const {
+    if (input.MouseDelta() != Vector2{} || input.MouseScrollDelta() != Vector2{}) return true;
+    for (int button = 0; button < Input::MouseButtonCount; ++button) {
+        const bool held = input.GetMouseButton(button);
+        if (input.GetMouseButtonDown(button) || input.GetMouseButtonUp(button) ||
+            _presses[size_t(button)].down != held)
+            return true;
+    }
+    return false;
+}
+
+void EventSystem::FindHovered(Vector2 position, PointerEventData& data) {
+    const std::vector<PointerHit> hits = RaycastAll(position);
+    _hovered = hits.empty() ? Ref<SceneObject>() : hits.front().object;
+    _hoveredStale = false;
+    data.hovered = _hovered;
+    if (!hits.empty()) data.worldPosition = hits.front().worldPosition;
+}
+
 void EventSystem::Process(const Input& input) {
+    _hoveredStale = true;
+    if (!PointerChanged(input)) return;
     PointerEventData data;
     data.position = input.MousePosition().XY();
     data.delta = input.MouseDelta();
-    const std::vector<PointerHit> hits = RaycastAll(data.position);
-    _hovered = hits.empty() ? Ref<SceneObject>() : hits.front().object;
-    data.hovered = _hovered;
-    if (!hits.empty()) data.worldPosition = hits.front().worldPosition;
+    FindHovered(data.position, data);
     for (int button = 0; button < Input::MouseButtonCount; ++button)
         ProcessButton(input, button, data);
     if (input.MouseScrollDelta() != Vector2{}) {

@@ -34,8 +34,10 @@ public:
     bool IsPointerOverUI() const;
     // Everything under the screen point, UI first (topmost first), then the world.
     std::vector<PointerHit> RaycastAll(Vector2 screen);
-    // The topmost object under the pointer at the start of this frame, or null.
-    SceneObject* Hovered() const { return _hovered.Get(); }
+    // The topmost object under the pointer, or null: found at the start of a frame in which the
+    // pointer moved, pressed, released or scrolled; in a frame where it did none of these, found
+    // when first asked, so a still pointer costs no look-up unless someone wants to know.
+    SceneObject* Hovered();
 
     // Sends this frame's pointer events; Input calls it once the frame's input is latched.
     void Process(const Input& input);
@@ -57,6 +59,8 @@ private:
         int clickCount = 0;
     };
 
+    bool PointerChanged(const Input& input) const;
+    void FindHovered(Vector2 position, PointerEventData& data);
     void ProcessButton(const Input& input, int button, PointerEventData& data);
     std::vector<IPointerRaycaster*> SortedUiRaycasters() const;
 
@@ -65,5 +69,5 @@ private:
     std::vector<RaycasterEntry> _uiRaycasters;
     std::vector<Press> _presses;
     Ref<SceneObject> _hovered;
-    Vector2 _lastPosition;
+    bool _hoveredStale = true;  // the pointer stood still this frame and nobody asked yet
 };

@@ -58,10 +58,34 @@ void BroadPhaseGrid::FindPairs(const std::vector<Bounds2D>& boxes,
                                std::vector<Pair>& pairs) {
     pairs.clear();
     MarkTakingPart(boxes, groups, paired);
-    SortIntoCells(boxes, groups);
-    PairsInCells(boxes, paired, pairs);
-    PairsOfLargeBoxes(boxes, groups, paired, pairs);
+    if (TestsAllPairs()) {
+        PairsOfAll(boxes, groups, paired, pairs);
+    } else {
+        SortIntoCells(boxes, groups);
+        PairsInCells(boxes, paired, pairs);
+        PairsOfLargeBoxes(boxes, groups, paired, pairs);
+    }
     SortPairs(pairs, boxes.size());
+}
+
+bool BroadPhaseGrid::TestsAllPairs() const {
+    return method == Method::AllPairs || (method == Method::ByCount && _takingPart <= AllPairsUpTo);
+}
+
+void BroadPhaseGrid::PairsOfAll(const std::vector<Bounds2D>& boxes,
+                                const std::vector<uint8_t>& groups, const GroupMatrix& paired,
+                                std::vector<Pair>& pairs) {
+    _inGrid.clear();
+    for (uint32_t i = 0; i < boxes.size(); ++i)
+        if (_kinds[i] != Kind::Skipped) _inGrid.push_back(i);
+    for (size_t i = 0; i < _inGrid.size(); ++i) {
+        const uint32_t a = _inGrid[i];
+        for (size_t j = i + 1; j < _inGrid.size(); ++j) {
+            const uint32_t b = _inGrid[j];
+            if (Paired(paired, groups[a], groups[b]) && Overlap(boxes[a], boxes[b]))
+                pairs.push_back({a, b});
+        }
+    }
 }
 
 // A box whose group is paired with no group can never be part of a pair. The cells are twice the
@@ -81,6 +105,7 @@ void BroadPhaseGrid::MarkTakingPart(const std::vector<Bounds2D>& boxes,
         totalSize += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
         ++count;
     }
+    _takingPart = count;
     const double mean = count ? totalSize / double(count) : 1.0;
     _cellsPerUnit = 1 / std::max(kMinCellSize, float(2 * mean));
 }

@@ -2,7 +2,8 @@
 // grid whose cells are sized to the boxes, so the work grows with the boxes, not their square.
 // Boxes come in groups, and only groups that may touch are paired: within a cell the boxes are
 // kept by group, so crowds that ignore each other cost no pair tests at all. Boxes too large for
-// the grid are checked against all others.
+// the grid are checked against all others. A few boxes are cheaper to test pair by pair than to
+// sort into cells, so below a count every pair is tested instead; both ways find the same pairs.
 #pragma once
 
 #include <array>
@@ -19,6 +20,13 @@ public:
     static constexpr uint8_t NoGroup = 0xff;  // a box in no group takes no part
     // Bit h of row g: boxes of groups g and h are paired. Rows must agree both ways.
     using GroupMatrix = std::array<uint64_t, GroupCount>;
+
+    // How the pairs are found: by the count of boxes taking part (the game's way), always
+    // through the grid, or always pair by pair (the yardstick the grid is measured against).
+    enum class Method : uint8_t { ByCount, Grid, AllPairs };
+    Method method = Method::ByCount;
+    // Up to this many boxes taking part, ByCount tests every pair.
+    static constexpr size_t AllPairsUpTo = 96;
 
     // Replaces `pairs` with every pair of overlapping boxes whose groups are paired, each once,
     // sorted by first then second index. Boxes that are not finite take no part.
@@ -38,6 +46,9 @@ private:
 
     void MarkTakingPart(const std::vector<Bounds2D>& boxes, const std::vector<uint8_t>& groups,
                         const GroupMatrix& paired);
+    bool TestsAllPairs() const;
+    void PairsOfAll(const std::vector<Bounds2D>& boxes, const std::vector<uint8_t>& groups,
+                    const GroupMatrix& paired, std::vector<Pair>& pairs);
     CellRange Cells(const Bounds2D& box) const;
     void SortIntoCells(const std::vector<Bounds2D>& boxes, const std::vector<uint8_t>& groups);
     size_t PlaceBoxes(const std::vector<Bounds2D>& boxes);
@@ -59,6 +70,7 @@ private:
 
     float _cellsPerUnit = 1;
     bool _mixedGroups = false;  // whether the boxes taking part come in more than one group
+    size_t _takingPart = 0;     // boxes that can be part of a pair
     CellRange _origin{};        // the cells covered by all boxes in the grid
     uint64_t _columns = 1;
     // Kept between steps so a step allocates nothing once the world has settled.

@@ -51,6 +51,10 @@ public:
     std::vector<Collider2D*> OverlapCircleAll(Vector2 centre, float radius,
                                               uint32_t layerMask = AllLayers) const;
 
+    // How the step finds its candidate pairs; the game keeps the default, the benchmarks set the
+    // others to measure one against the other.
+    void SetBroadPhase(BroadPhaseGrid::Method method) { _grid.method = method; }
+
     size_t ColliderCount() const { return _colliders.size() - _removedColliders; }
     size_t ContactCount() const { return _contacts.size(); }
 

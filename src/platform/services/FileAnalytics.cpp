@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -15,10 +17,14 @@ using nlohmann::json;
 namespace {
 json ToJson(const AnalyticsParams& params) {
     json out = json::object();
-    for (const auto& [name, value] : params)
-        std::visit([&out, &name](const auto& v) { out[name] = v; }, value);
+    for (const auto& param : params)
+        std::visit([&out, &param](const auto& v) { out[param.first] = v; }, param.second);
     return out;
 }
+
+// No line is shorter than this, so a file smaller than the kept events times it holds no more
+// lines than are kept, and is not read to count them.
+constexpr size_t c_shortestLine = 40;
 
 // One write of whole lines to a file opened for appending, so lines of several sinks never mix.
 bool Append(const std::filesystem::path& file, const std::string& text) {
@@ -27,6 +33,21 @@ bool Append(const std::filesystem::path& file, const std::string& text) {
     bool ok = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
     ok = ::close(fd) == 0 && ok;
     return ok;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Where the last `keep` lines of `text` begin.
+size_t StartOfLastLines(const std::string& text, size_t keep) {
+    size_t start = text.size();
+    for (size_t lines = 0; start > 0; --start)
+        if (text[start - 1] == '\n' && start < text.size() && ++lines == keep) break;
+    return start;
 }
 }  // namespace
 
@@ -70,4 +91,25 @@ void FileAnalytics::Flush() {
     _failing = !ok;
     _buffer.clear();
     _buffered = 0;
+    if (ok) DropOldestPastLimit();
+}
+
+// The kept lines replace the file in one rename, so a crash leaves the old file or the new one.
+void FileAnalytics::DropOldestPastLimit() const {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(_file, error);
+    if (error || size <= c_keptEvents * c_shortestLine) return;
+    const std::string text = ReadAll(_file);
+    const size_t start = StartOfLastLines(text, c_keptEvents);
+    if (start == 0) return;
+    const std::filesystem::path temp = _file.string() + ".tmp";
+    std::filesystem::remove(temp, error);
+    if (!Append(temp, text.substr(start))) {
+        Log::Error("Could not trim the analytics file " + _file.string());
+        std::filesystem::remove(temp, error);
+        return;
+    }
+    std::filesystem::rename(temp, _file, error);
+    if (error)
+        Log::Error("Could not trim the analytics file " + _file.string() + ": " + error.message());
 }

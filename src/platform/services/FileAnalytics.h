@@ -1,6 +1,7 @@
 // The analytics stand-in: reports become JSON lines appended to analytics.jsonl in the data
 // folder, one object a line with the time, the service, the kind, the name and the parameters.
-// Several services may share the file; each line says which one it came from.
+// Several services may share the file; each line says which one it came from. The file keeps
+// the last c_keptEvents lines: older ones are dropped as new ones come.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@
 class FileAnalytics final : public IAnalytics {
 public:
     static constexpr const char* DefaultFileName = "analytics.jsonl";
+    static constexpr size_t c_keptEvents = 10'000;
 
     // Reports are kept in memory and appended when flushed, when `bufferLimit` are waiting, and
     // when the sink closes.
@@ -29,6 +31,7 @@ public:
 
 private:
     void Add(const char* kind, const std::string& name, const AnalyticsParams& params);
+    void DropOldestPastLimit() const;
 
     std::filesystem::path _file;
     std::string _service;

@@ -3,5 +3,5 @@
 #include "platform/core/Log.h"
 
 void StandInHaptics::Play(const std::string& pattern) {
-    Log::Info("Haptic pattern: " + pattern);
+    Log::Debug("Haptic pattern: " + pattern);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "worldmap/Region.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
 
 namespace Tamber::ProceduralLevels {
 

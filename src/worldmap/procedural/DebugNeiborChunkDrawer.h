@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class Region;
 

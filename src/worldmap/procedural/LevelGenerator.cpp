@@ -9,10 +9,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "worldmap/Region.h"
-#include "worldmap/procedural/DistanceRanking.h"
-#include "worldmap/procedural/ElipsHelp.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/DistanceRanking.h"
+#include "worldmap/model/ElipsHelp.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/Region.h"
 
 namespace Tamber::ProceduralLevels {
 

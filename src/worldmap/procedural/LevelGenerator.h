@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Rect.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class Region;
 

@@ -8,8 +8,8 @@
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionLinker.h"
-#include "worldmap/procedural/DistanceRanking.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/DistanceRanking.h"
+#include "worldmap/model/NeiborHelper.h"
 
 namespace Tamber::ProceduralLevels {
 
@@ -55,6 +55,30 @@ void ProvinceNeibors::FindTargets(std::span<const ProvincePtr> provinces, int fr
         for (const ProvincePtr& neighbour : neighbours)
             if (neighbour->Fraction != fraction && !IsTarget(*neighbour)) AddTarget(neighbour);
     }
+    // A country the neighbour query finds bordering nobody (islands whose sea is wider than their
+    // provinces' reach, or a country that took all within it) would have nothing left to attack
+    // for the rest of the campaign: the nearest province of another owner is its target then.
+    if (ProvinceTargets.empty())
+        if (ProvincePtr nearest = NearestForeign(provinces, positions, fraction))
+            AddTarget(nearest);
+}
+
+ProvincePtr ProvinceNeibors::NearestForeign(std::span<const ProvincePtr> provinces,
+                                            std::span<const Vector3> positions, int fraction) {
+    ProvincePtr nearest;
+    float best = 0;
+    for (size_t own = 0; own < provinces.size(); ++own) {
+        if (!provinces[own] || provinces[own]->Fraction != fraction) continue;
+        for (size_t other = 0; other < provinces.size(); ++other) {
+            if (!provinces[other] || provinces[other]->Fraction == fraction) continue;
+            const float distance = (positions[other] - positions[own]).SqrMagnitude();
+            if (!nearest || distance < best) {
+                nearest = provinces[other];
+                best = distance;
+            }
+        }
+    }
+    return nearest;
 }
 
 bool ProvinceNeibors::IsTarget(const Province& province) const {

@@ -1,6 +1,7 @@
 // The player's attack targets on the world map: the provinces next to the player's country, each
-// with a marker and an attack button that starts the battle for it. Built once per visit of the
-// map, after the region links have had their say.
+// with a marker and an attack button that starts the battle for it; a country next to nobody
+// gets the nearest foreign province. Built once per visit of the map, after the region links have
+// had their say.
 #pragma once
 
 #include <span>
@@ -10,7 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class ProvinceBase;
 class RegionLinker;
@@ -45,6 +46,9 @@ public:
 private:
     void UpdateLinks();
     void FindTargets(std::span<const ProvincePtr> provinces, int fraction);
+    // The province of another owner nearest to any of the fraction's; none when either is missing.
+    static ProvincePtr NearestForeign(std::span<const ProvincePtr> provinces,
+                                      std::span<const Vector3> positions, int fraction);
     bool IsTarget(const Province& province) const;
     void AddTarget(const ProvincePtr& target);
     Routine PlaceButtons();

@@ -80,6 +80,42 @@ TEST(AudioMixer, AStoppedVoiceIsGoneWithoutEnding) {
     EXPECT_TRUE(mixer.TakeFinished().empty());
 }
 
+// Where nobody listens the samples are skipped: voices must end on the sample they end on when
+// mixed, and a skip must leave them where a mix of the same length leaves them.
+struct SkipCase {
+    const char* name;
+    size_t length;
+    float pitch;
+    bool loop;
+    size_t skipped;
+};
+
+class MixerSkip : public testing::TestWithParam<SkipCase> {};
+
+TEST_P(MixerSkip, MovesTheVoicesAsAMixDoes) {
+    const SkipCase& c = GetParam();
+    std::vector<int16_t> samples(c.length);
+    for (size_t i = 0; i < c.length; ++i) samples[i] = int16_t(i * 7 + 1);
+    AudioMixer mixed, skipped;
+    for (AudioMixer* mixer : {&mixed, &skipped}) {
+        mixer->Start(Clip(samples), 1, c.pitch, c.loop);
+        mixer->Start(Clip({3, 3, 3}), 1, 1, false);
+    }
+    Mix(mixed, c.skipped);
+    skipped.Skip(c.skipped);
+    EXPECT_EQ(skipped.TakeFinished(), mixed.TakeFinished());
+    EXPECT_EQ(skipped.VoiceCount(), mixed.VoiceCount());
+    EXPECT_EQ(Mix(skipped, 8), Mix(mixed, 8)) << "the voices go on from the same place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MixerSkip,
+                         testing::Values(SkipCase{"before_the_end", 10, 1, false, 4},
+                                         SkipCase{"onto_the_last_sample", 10, 1, false, 9},
+                                         SkipCase{"past_the_end", 10, 1, false, 12},
+                                         SkipCase{"uneven_pitch", 10, 0.7f, false, 13},
+                                         SkipCase{"a_loop_wraps", 5, 1.3f, true, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AudioMixer, AnEmptyClipEndsAtOnce) {
     AudioMixer mixer;
     const auto voice = mixer.Start(nullptr, 1, 1, false);

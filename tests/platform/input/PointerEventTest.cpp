@@ -228,6 +228,43 @@ TEST_F(PointerEventTest, TheColliderNearestTheCameraIsOnTopAndChildrenBubbleToTh
     EXPECT_TRUE(EventsOf(back).empty()) << "the front collider still covers the back one";
 }
 
+// Counts how often the event system looks under the pointer.
+class CountingRaycaster final : public IPointerRaycaster {
+public:
+    int casts = 0;
+    void Raycast(Vector2, std::vector<PointerHit>&) override { ++casts; }
+};
+
+TEST_F(PointerEventTest, AStillPointerIsNotLookedUnderUntilAsked) {
+    SceneObject& node = WorldTarget("node", {0, 0});
+    CountingRaycaster counter;
+    events().AddRaycaster(counter);
+    Press(kOrigin);
+    const int afterPress = counter.casts;
+    EXPECT_GT(afterPress, 0);
+    Frames(30);
+    EXPECT_EQ(counter.casts, afterPress) << "held still, nothing to look up";
+    MoveTo(kOrigin + Vector2(3, 0));
+    EXPECT_GT(counter.casts, afterPress) << "a move looks again";
+    Release();
+    EXPECT_EQ(EventsOf(node), (Events{"down", "up", "click"}));
+    events().RemoveRaycaster(counter);
+}
+
+TEST_F(PointerEventTest, WhatAppearsUnderAStillPointerIsHovered) {
+    MoveTo(kOrigin);
+    EXPECT_EQ(events().Hovered(), nullptr);
+    SceneObject& node = WorldTarget("node", {0, 0});
+    Frames(1);
+    EXPECT_EQ(events().Hovered(), &node);
+    SceneObject& panel = scene().CreateObject("panel");
+    FakeUiRaycaster ui(panel, {0, 0}, {1080, 1920});
+    events().AddRaycaster(ui);
+    Frames(1);
+    EXPECT_EQ(events().Hovered(), &panel) << "the window opened over the node";
+    events().RemoveRaycaster(ui);
+}
+
 TEST_F(PointerEventTest, AQuickSecondClickCountsTwo) {
     SceneObject& node = WorldTarget("node", {0, 0});
     Click(kOrigin);

@@ -60,5 +60,5 @@ TEST(StandInDevice, ReachabilityIsSetByTheCallerAndTheVersionGivenAtStart) {
 TEST(StandInHaptics, LogsThePattern) {
     Log::Clear();
     StandInHaptics().Play("RigidImpact");
-    EXPECT_TRUE(Log::Contains("Haptic pattern: RigidImpact"));
+    EXPECT_TRUE(Log::Contains("Haptic pattern: RigidImpact", LogLevel::Debug));
 }

@@ -1,5 +1,5 @@
-// The analytics stand-in: every report is one valid JSON line, appended when flushed, and two
-// services can share the file.
+// The analytics stand-in: every report is one valid JSON line, appended when flushed, two
+// services can share the file, and the file keeps only the latest events.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -70,4 +70,26 @@ TEST_F(FileAnalyticsTest, ServicesShareTheFileAndFlushWhenFullOrClosed) {
     again.ReportEvent("c", {});
     again.Flush();
     EXPECT_EQ(Lines(File()).size(), 4u) << "appends to earlier runs";
+}
+
+// A file already at the limit, from two services, loses its oldest lines as new ones come.
+TEST_F(FileAnalyticsTest, KeepsTheLastTenThousandEventsOfEveryService) {
+    {
+        FileAnalytics analytics(File(), "analytics", clock, 1000);
+        for (int i = 0; i < int(FileAnalytics::c_keptEvents); ++i)
+            analytics.ReportEvent("old_" + std::to_string(i), {});
+    }
+    ASSERT_EQ(Lines(File()).size(), FileAnalytics::c_keptEvents);
+    FileAnalytics analytics(File(), "analytics", clock);
+    FileAnalytics impressions(File(), "impressions", clock);
+    for (int i = 0; i < 3; ++i) analytics.ReportEvent("new_" + std::to_string(i), {});
+    analytics.Flush();
+    impressions.ReportEvent("ad_impression", {});
+    impressions.Flush();
+    const auto lines = Lines(File());
+    ASSERT_EQ(lines.size(), FileAnalytics::c_keptEvents);
+    EXPECT_EQ(lines.front()["name"], "old_4");
+    EXPECT_EQ(lines[lines.size() - 2]["name"], "new_2");
+    EXPECT_EQ(lines.back()["service"], "impressions");
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".tmp"));
 }

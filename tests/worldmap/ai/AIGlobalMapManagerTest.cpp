@@ -5,7 +5,7 @@
 #include "WorldAiFixture.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "WorldAiFixture.h"
 #include "platform/store/SaveStore.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "CameraFixture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "worldmap/BannerSpace.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "platform/core/EngineFixture.h"
 #include "scenes/BattleScene.h"
-#include "worldmap/Region.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/Region.h"
 #include "worldmap/procedural/HandMadeMap.h"
 
 class GameNotification;

@@ -11,7 +11,7 @@
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/GameNotification.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/LevelGenerator.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 

@@ -11,8 +11,8 @@
 #include "platform/store/SaveStore.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ProvinceBase.h"
-#include "worldmap/SaveProvinceSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
@@ -72,6 +72,24 @@ TEST_F(Conquest, AWonBattleGivesEveryEnemyNextToThePlayerWithTheKingOnTheLast) {
     Reload();
     for (int i : {0, 1, 2, 3}) EXPECT_EQ(ProvinceAt("Front", size_t(i))->Fraction, c_player) << i;
     EXPECT_EQ(Campaign().Fractions[c_player].ProvinceWithKing, ProvinceAt("Front", 3));
+}
+
+TEST_F(Conquest, AWonBattleWritesTheSaveFileOnceForAllItHandsOver) {
+    Open();
+    CameraToRegion::BlockMove();
+    ButtonOn(ProvinceAt("Front", 1))->Check();
+    ASSERT_TRUE(Tamber::Balance::GameManager::Instance->WinRunningBattle());
+    Frames(1);
+    const int64_t before = engine.Saves().FileWrites();
+
+    Seconds(1);
+
+    const auto front = Front();
+    for (int i : {1, 2, 3}) ASSERT_EQ(front[size_t(i)]->Fraction, c_player) << i;
+    EXPECT_TRUE(engine.Saves().LoadBool(WorldMapKeys::GiveFlag("Country 2")));
+    EXPECT_EQ(engine.Saves().LoadString(WorldMapKeys::KingPosition("Player")), "Front 3");
+    EXPECT_EQ(engine.Saves().FileWrites() - before, 1)
+        << "three provinces, a king's place, a flag and the records in one write";
 }
 
 TEST_F(Conquest, ACountryThatLostItsLastProvinceIsFlaggedUntilTheNextStart) {

@@ -10,7 +10,7 @@
 #include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionLinker.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 constexpr int c_player = CampaignFixture::c_player;

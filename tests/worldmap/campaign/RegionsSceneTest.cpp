@@ -32,9 +32,9 @@
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
-#include "worldmap/WorldMapData.h"
-#include "worldmap/WorldMapKeys.h"
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 using Tamber::Balance::GameManager;

@@ -9,7 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 struct Spot {
     Vector2 position;

@@ -9,10 +9,10 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "worldmap/WorldMapLoader.h"
-#include "worldmap/procedural/ElipsHelp.h"
+#include "worldmap/model/ElipsHelp.h"
+#include "worldmap/model/NeiborHelper.h"
 #include "worldmap/procedural/HandMadeMap.h"
 #include "worldmap/procedural/LevelGenerator.h"
-#include "worldmap/procedural/NeiborHelper.h"
 
 using Tamber::Balance::GameManager;
 using Tamber::ProceduralLevels::ElipsHelp;

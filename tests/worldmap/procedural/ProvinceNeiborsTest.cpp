@@ -84,6 +84,31 @@ TEST_F(AttackTargets, LinksAreUpdatedBeforeTheTargetsAreFound) {
     for (const ProvincePtr& target : builder.ProvinceTargets) EXPECT_NE(target->Fraction, c_player);
 }
 
+// An island held whole: the query from each of its provinces reaches only the island, so without
+// more the player would have nothing left to attack. The nearest foreign province across the sea
+// is the one target; a player with no province at all has none.
+TEST_F(AttackTargets, ACountryNextToNobodyAttacksTheNearestForeignProvince) {
+    Region& island =
+        map.AddRegion("Island",
+                      std::vector<Vector2>{
+                          {0, 0}, {0.3f, 0}, {0, 0.3f}, {0.3f, 0.3f}, {0.15f, 0.6f}, {0.6f, 0.15f}},
+                      c_player);
+    Region& shores =
+        map.AddRegion("Shores", std::vector<Spot>{{{5, 0}, 2}, {{3, 3}, -1}, {{9, 1}, 3}});
+    std::vector<ProvincePtr> provinces = island.Provinces;
+    provinces.insert(provinces.end(), shores.Provinces.begin(), shores.Provinces.end());
+
+    builder.GenerateNeibors(provinces, c_player);
+    EXPECT_EQ(IndicesIn(builder.ProvinceTargets, provinces), (std::vector<int>{7}));
+    EXPECT_EQ(builder.ProvButtons.size(), 1u);
+
+    ProvinceNeibors& nobody = scene().CreateObject("Nobody").AddComponent<ProvinceNeibors>();
+    nobody._flagOffset = builder._flagOffset;
+    nobody.ProvBase = builder.ProvBase;
+    nobody.GenerateNeibors(shores.Provinces, c_player);
+    EXPECT_TRUE(nobody.ProvinceTargets.empty());
+}
+
 TEST_F(AttackTargets, ButtonsArePlacedOnePerFrameFirstAtOnce) {
     const auto provinces = Row();
 

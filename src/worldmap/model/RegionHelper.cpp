@@ -1,9 +1,9 @@
-#include "battle/RegionHelper.h"
+#include "worldmap/model/RegionHelper.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 constexpr Vector3 c_margin{0.6f, 0.5f, 1.5f};

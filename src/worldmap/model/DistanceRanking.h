@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 namespace Tamber::ProceduralLevels {
 
@@ -20,10 +20,22 @@ public:
 
     // The candidates' positions, read once for many rankings; an empty entry lies out of reach.
     static std::vector<Vector3> Positions(std::span<const ProvincePtr> candidates);
+    static Vector3 PositionOf(const ProvincePtr& candidate);
     // The first `count` places of the order (all of them when `count` is the list's size).
     // Entries out of reach rank after every province, so they never take a near place.
     static std::vector<Ranked> Nearest(std::span<const Vector3> positions, Vector3 from,
                                        size_t count);
+
+private:
+    // Below this many candidates for each place wanted, ranking them all costs less than keeping
+    // the best places as they go by.
+    static constexpr size_t c_fewPlacesPerCandidate = 8;
+
+    static float SqrDistance(Vector3 position, Vector3 from);
+    static std::vector<Ranked> AllRanked(std::span<const Vector3> positions, Vector3 from,
+                                         size_t count);
+    static std::vector<Ranked> FewNearest(std::span<const Vector3> positions, Vector3 from,
+                                          size_t count);
 };
 
 }  // namespace Tamber::ProceduralLevels

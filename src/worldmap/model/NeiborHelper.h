@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class Region;
 
@@ -48,6 +48,13 @@ public:
                                            const Province& target, int sortCount,
                                            float segmentAngel, int distCountRule,
                                            float distOverride);
+    // The query over the provinces of `regionTarget` and then those of each neighbour region in
+    // list order, as GetAllProvincesFromRegionAndNeigbourRegions lists them, read where they lie
+    // instead of copied into one list first.
+    static std::vector<ProvincePtr> GetProvinceNeiborInReach(const Region& regionTarget,
+                                                             const Province& target, int sortCount,
+                                                             float segmentAngel, int distCountRule,
+                                                             float distOverride);
     // Appends to `list` the frontier of `fraction` inside `provinces`: the neighbours of each of
     // its provinces there, then drops every province of `fraction` from `list`. A province next
     // to several of the fraction's provinces is listed once for each.
@@ -57,6 +64,13 @@ public:
     // removed, so a region listed twice contributes twice.
     static std::vector<ProvincePtr> GetAllProvincesFromRegionAndNeigbourRegions(
         const Region& regionTarget);
+
+private:
+    // The query itself; `candidateAt(i)` is the candidate whose position is `positions[i]`.
+    template <typename CandidateAt>
+    static NeighboursData Neighbours(CandidateAt candidateAt, std::span<const Vector3> positions,
+                                     const Province& target, int sortCount, float segmentAngel,
+                                     int distCountRule, float distOverride);
 };
 
 }  // namespace Tamber::ProceduralLevels

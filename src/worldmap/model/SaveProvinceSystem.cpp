@@ -1,4 +1,4 @@
-#include "worldmap/SaveProvinceSystem.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 #include <sstream>
 

@@ -1,11 +1,12 @@
 // The neighbour query and the helpers built on it, on hand-made maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/EngineFixture.h"
+#include "worldmap/model/NeiborHelper.h"
 #include "worldmap/procedural/HandMadeMap.h"
-#include "worldmap/procedural/NeiborHelper.h"
 
 using Tamber::ProceduralLevels::NeiborHelper;
 
@@ -163,6 +164,26 @@ TEST_F(NeighbourHelpers, RegionThenEachNeighbourRegionInListOrder) {
     EXPECT_EQ(all,
               (std::vector<ProvincePtr>{home.Provinces[0], home.Provinces[1], west.Provinces[0],
                                         east.Provinces[0], east.Provinces[1], west.Provinces[0]}));
+}
+
+// The world AI's query reads the regions' lists where they lie: it must find what the query over
+// the gathered list finds, down to which of two provinces on one spot comes first.
+TEST_F(NeighbourHelpers, TheQueryInReachFindsWhatTheGatheredListFinds) {
+    Region& home = map.AddRegion("Home", {{0, 0}, {1, 0}, {0.5f, -0.8f}});
+    Region& west = map.AddRegion("West", {{0, 1}, {-1, 0.2f}});
+    Region& east = map.AddRegion("East", {{0, 1}, {2, 0}, {1.1f, 1.1f}});
+    home.NeiborRegions = {east, west, east};
+
+    const auto gathered = NeiborHelper::GetAllProvincesFromRegionAndNeigbourRegions(home);
+    for (const ProvincePtr& target : gathered) {
+        const auto want = NeiborHelper::GetProvinceNeibor(gathered, *target, 10, 20, 4, 0);
+        EXPECT_EQ(NeiborHelper::GetProvinceNeiborInReach(home, *target, 10, 20, 4, 0), want)
+            << target->Name();
+    }
+    const auto fromHome =
+        NeiborHelper::GetProvinceNeiborInReach(home, *home.Provinces[0], 10, 20, 4, 0);
+    EXPECT_NE(std::find(fromHome.begin(), fromHome.end(), east.Provinces[0]), fromHome.end())
+        << "of the two provinces on one spot, the one listed first";
 }
 
 }  // namespace

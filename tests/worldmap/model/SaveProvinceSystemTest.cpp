@@ -5,8 +5,8 @@
 #include "battle/GameManager.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/TempFolder.h"
-#include "worldmap/SaveProvinceSystem.h"
 #include "worldmap/WorldFixture.h"
+#include "worldmap/model/SaveProvinceSystem.h"
 
 using nlohmann::json;
 

@@ -10,7 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/store/SaveSettings.h"
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 class ChooseRegion;
 class RegionNode;

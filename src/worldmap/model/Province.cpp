@@ -1,11 +1,11 @@
-#include "worldmap/Province.h"
+#include "worldmap/model/Province.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/core/SceneObject.h"
-#include "worldmap/Fraction.h"
-#include "worldmap/Region.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/Region.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "worldmap/Province.h"
-#include "worldmap/SaveDataRegion.h"
+#include "worldmap/model/Province.h"
+#include "worldmap/model/SaveDataRegion.h"
 
 class FractionComplect;
 class RegionBase;

@@ -1,4 +1,4 @@
-#include "worldmap/WorldMapData.h"
+#include "worldmap/model/WorldMapData.h"
 
 #include <fstream>
 #include <sstream>

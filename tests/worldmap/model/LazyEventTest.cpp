@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/EngineFixture.h"
-#include "worldmap/LazyEvent.h"
+#include "worldmap/model/LazyEvent.h"
 
 namespace {
 class Firer final : public Component {

@@ -1,7 +1,7 @@
 // The point-in-ellipse tests the battle area is cut with.
 #include <gtest/gtest.h>
 
-#include "worldmap/procedural/ElipsHelp.h"
+#include "worldmap/model/ElipsHelp.h"
 
 using Tamber::ProceduralLevels::ElipsHelp;
 

@@ -1,4 +1,4 @@
-#include "worldmap/procedural/ElipsHelp.h"
+#include "worldmap/model/ElipsHelp.h"
 
 namespace Tamber::ProceduralLevels {
 

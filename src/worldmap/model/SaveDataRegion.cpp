@@ -1,4 +1,4 @@
-#include "worldmap/SaveDataRegion.h"
+#include "worldmap/model/SaveDataRegion.h"
 
 #include <algorithm>
 #include <limits>

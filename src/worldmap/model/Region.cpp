@@ -1,18 +1,18 @@
-#include "worldmap/Region.h"
+#include "worldmap/model/Region.h"
 
 #include <algorithm>
 
-#include "battle/RegionHelper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStoreRecords.h"
 #include "skins/FractionComplect.h"
 #include "skins/SkinPack.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/RegionBase.h"
 #include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/Fraction.h"
+#include "worldmap/model/RegionHelper.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/SaveStore.h"
-#include "worldmap/Fraction.h"
 #include "worldmap/RegionBase.h"
 #include "worldmap/WorldFixture.h"
+#include "worldmap/model/Fraction.h"
 
 using nlohmann::json;
 using RegionRecord = WorldFixture;

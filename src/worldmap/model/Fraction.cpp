@@ -1,4 +1,4 @@
-#include "worldmap/Fraction.h"
+#include "worldmap/model/Fraction.h"
 
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -7,7 +7,7 @@
 #include "skins/SkinSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
-#include "worldmap/WorldMapKeys.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 // The balls' layer: the second layer of the drawing setup.

@@ -1,11 +1,11 @@
-#include "worldmap/procedural/NeiborHelper.h"
+#include "worldmap/model/NeiborHelper.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "worldmap/Region.h"
-#include "worldmap/procedural/DistanceRanking.h"
+#include "worldmap/model/DistanceRanking.h"
+#include "worldmap/model/Region.h"
 
 namespace Tamber::ProceduralLevels {
 
@@ -71,6 +71,37 @@ NeiborHelper::NeighboursData NeiborHelper::GetNeigboursData(std::span<const Prov
                                                             const Province& target, int sortCount,
                                                             float segmentAngel, int distCountRule,
                                                             float distOverride) {
+    return Neighbours([list](size_t i) -> const ProvincePtr& { return list[i]; }, positions, target,
+                      sortCount, segmentAngel, distCountRule, distOverride);
+}
+
+std::vector<ProvincePtr> NeiborHelper::GetProvinceNeiborInReach(const Region& regionTarget,
+                                                                const Province& target,
+                                                                int sortCount, float segmentAngel,
+                                                                int distCountRule,
+                                                                float distOverride) {
+    std::vector<const ProvincePtr*> list;
+    std::vector<Vector3> positions;
+    const auto gather = [&](const std::vector<ProvincePtr>& provinces) {
+        for (const ProvincePtr& province : provinces) {
+            list.push_back(&province);
+            positions.push_back(DistanceRanking::PositionOf(province));
+        }
+    };
+    gather(regionTarget.Provinces);
+    for (const Ref<Region>& neighbour : regionTarget.NeiborRegions)
+        if (neighbour) gather(neighbour->Provinces);
+    return Neighbours([&list](size_t i) -> const ProvincePtr& { return *list[i]; }, positions,
+                      target, sortCount, segmentAngel, distCountRule, distOverride)
+        .Neigbours;
+}
+
+template <typename CandidateAt>
+NeiborHelper::NeighboursData NeiborHelper::Neighbours(CandidateAt candidateAt,
+                                                      std::span<const Vector3> positions,
+                                                      const Province& target, int sortCount,
+                                                      float segmentAngel, int distCountRule,
+                                                      float distOverride) {
     NeighboursData data;
     if (sortCount <= 0) return data;
     const Vector3 centre = target.Pos();
@@ -81,7 +112,7 @@ NeiborHelper::NeighboursData NeiborHelper::GetNeigboursData(std::span<const Prov
     std::vector<Vector3> directions;
     const size_t examined = std::min(size_t(sortCount), nearest.size());
     for (const Ranked& place : std::span(nearest).first(examined)) {
-        const ProvincePtr& candidate = list[place.Index];
+        const ProvincePtr& candidate = candidateAt(place.Index);
         if (!candidate || candidate.get() == &target || place.SqrDistance > sqrRadius) continue;
         const Vector3 direction = positions[place.Index] - centre;
         if (!FarEnoughFromAll(direction, directions, segmentAngel)) continue;

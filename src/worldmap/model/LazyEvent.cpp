@@ -1,4 +1,4 @@
-#include "worldmap/LazyEvent.h"
+#include "worldmap/model/LazyEvent.h"
 
 #include "platform/core/Scene.h"
 
