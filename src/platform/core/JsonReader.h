@@ -14,7 +14,8 @@ inline constexpr int MaxDepth = 100;
 
 // Whether the text opens more than MaxDepth levels (brackets inside strings do not count).
 bool TooDeep(std::string_view text);
-// The value of the text; throws nlohmann::json::parse_error when it is not JSON or too deep.
+// The value of the text; throws nlohmann::json::exception when it is not JSON (a parse_error, or
+// an out_of_range for a number no double holds) or too deep (a parse_error).
 nlohmann::json Parse(std::string_view text);
 nlohmann::json Parse(std::istream& in);
 // The value of the text, or a discarded value (is_discarded()) when it is not JSON or too deep.

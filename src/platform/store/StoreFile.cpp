@@ -136,7 +136,7 @@ StoreFile::ReadResult StoreFile::Read(const fs::path& path) const {
     json doc;
     try {
         doc = JsonReader::Parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number no double holds
         return {Status::Damaged, {}, std::string("not valid JSON: ") + e.what()};
     }
     const bool ours = doc.is_object() && doc.value("format", json()) == _format &&
