@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/BuildInfo.h"
-#include "battle/Level.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldAiSettings.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 
 namespace {
@@ -73,14 +73,22 @@ BENCHMARK(AiTurn)->Unit(benchmark::kMillisecond);
 // kings and the changed regions written to the save file. Engine frames of the whole map count.
 void AiTurnAsPlayed(benchmark::State& state) {
     RealMap map;
+    int64_t waited = 0;
     for (auto _ : state) {
         const RoutineHandle turn = map.ai->StartRoutine(map.ai->BotTurnAsync());
-        while (map.ai->IsRoutineRunning(turn)) map.engine.Tick(float(c_frameSeconds));
+        while (map.ai->IsRoutineRunning(turn)) {
+            map.engine.Tick(float(c_frameSeconds));
+            ++waited;
+        }
         state.PauseTiming();
         Log::Clear();
         state.ResumeTiming();
     }
     ReportFrames(state);
+    // What the player sees: the engine frames from the turn's start to its end, whatever each
+    // of them costs.
+    state.counters["frames_the_player_waits"] =
+        benchmark::Counter(double(waited), benchmark::Counter::kAvgIterations);
     state.counters["file_writes"] = benchmark::Counter(double(map.engine.Saves().FileWrites()),
                                                        benchmark::Counter::kAvgIterations);
 }

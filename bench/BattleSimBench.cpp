@@ -6,11 +6,11 @@
 #include "app/BuildInfo.h"
 #include "battle/AiController.h"
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "battle/Node.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "scenes/BattleScene.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldMapLoader.h"
 #include "worldmap/model/Fraction.h"

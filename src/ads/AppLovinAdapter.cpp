@@ -4,7 +4,7 @@
 #include "ads/AppLovinBanner.h"
 #include "ads/AppLovinInterstitialAd.h"
 #include "ads/AppLovinRewardAd.h"
-#include "analytics/AppMetricADSEvents.h"
+#include "ads/AppMetricADSEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"

@@ -1,10 +1,10 @@
 #include "ads/HexafoldSDKAdapter.h"
 
 #include "ads/AdComponents.h"
+#include "ads/HexafoldAnalyticsEventSender.h"
 #include "ads/HexafoldBanner.h"
 #include "ads/HexafoldInterstitialAd.h"
 #include "ads/HexafoldRewardedAd.h"
-#include "analytics/HexafoldAnalyticsEventSender.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "battle/Level.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 // The game time at which the engine's current scene was loaded. The token is held by the load

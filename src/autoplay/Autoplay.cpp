@@ -5,11 +5,11 @@
 #include <iterator>
 
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "economy/Money.h"
 #include "platform/core/Engine.h"
 #include "scenes/RegionsScene.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 using Tamber::Balance::GameManager;

@@ -1,10 +1,10 @@
 #include "battle/AiController.h"
 
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "battle/Node.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SaveStore.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 constexpr double c_firstTurnDelay = 6;

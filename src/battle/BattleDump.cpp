@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "battle/Node.h"
 #include "battle/Unit.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
-#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/WorldState.h"
 
 namespace Tamber::Balance {
 
@@ -14,8 +14,8 @@ constexpr int c_lastAi = 998;
 
 void BossLevelDisplayGameManager::StartStage() {
     const Region* area = GameManager::CurrentRegion.Get();
-    if (!area || !RegionFractionsSystem::Instance) return;
-    const auto& fractions = RegionFractionsSystem::Instance->Fractions;
+    if (!area || !WorldState::Current) return;
+    const auto& fractions = WorldState::Current->Fractions;
     const auto& provinces = area->Provinces;
     std::vector<int> owners;
     for (const ProvincePtr& province : provinces) {

@@ -1,7 +1,6 @@
 #include "battle/CameraManagerComp.h"
 
 #include "battle/GameManager.h"
-#include "worldmap/CameraToRegion.h"
 #include "worldmap/model/Region.h"
 
 namespace Tamber::Balance {

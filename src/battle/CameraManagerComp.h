@@ -1,17 +1,16 @@
 // Has the map camera frame the battle area when the battle starts.
 #pragma once
 
+#include "battle/IBattleCamera.h"
 #include "battle/IGameManagerComp.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-
-class CameraToRegion;
 
 namespace Tamber::Balance {
 
 class CameraManagerComp final : public Component, public IGameManagerComp {
 public:
-    Ref<CameraToRegion> _camaeraStarter;  // set in the scene
+    Ref<IBattleCamera> _camaeraStarter;  // set in the scene
 
     void Init(GameManager& gameManager) override { _manager = &gameManager; }
     void StartStage() override;

@@ -4,11 +4,11 @@
 
 #include "analytics/AnalyticEventDispatcher.h"
 #include "battle/ArrowPool.h"
-#include "battle/BalanceSetting.h"
+#include "battle/IBattleOutcome.h"
 #include "battle/IGameManagerComp.h"
-#include "battle/Level.h"
 #include "battle/MapGenerator.h"
 #include "battle/Node.h"
+#include "economy/BalanceSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
@@ -17,16 +17,14 @@
 #include "platform/render/Camera.h"
 #include "platform/store/SaveStore.h"
 #include "services/RateUsWindow.h"
-#include "shell/GameStateManager.h"
-#include "worldmap/AIGlobalMapManager.h"
-#include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/RegionNode.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
+#include "worldmap/model/Region.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 
 namespace Tamber::Balance {
 
 namespace {
-constexpr int c_playerFraction = 0;
 constexpr double c_endDelay = 0.5;
 }  // namespace
 
@@ -64,7 +62,7 @@ void GameManager::ChooseBalanceRow(int level) {
 }
 
 void GameManager::StopCampaignRoutines() {
-    if (_regions) _regions->StopAllRoutines();
+    if (_outcome) _outcome->StopCampaignRoutines();
 }
 
 void GameManager::PlayBattleMusic() {
@@ -76,9 +74,7 @@ void GameManager::PlayBattleMusic() {
 }
 
 void GameManager::HideKingBalls() {
-    if (!_regions) return;
-    for (Fraction& fraction : _regions->Fractions)
-        if (fraction.MainBall) fraction.MainBall->GetObject().SetActive(false);
+    if (_outcome) _outcome->HideKingBalls();
 }
 
 bool GameManager::WinRunningBattle() {
@@ -118,8 +114,7 @@ Routine GameManager::Lose() {
 }
 
 void GameManager::HandOverBattleArea() {
-    if (!_regions || !CurrentRegion || _regions->Fractions.empty()) return;
-    _regions->TakeRegion(*CurrentRegion, _regions->Fractions[size_t(c_playerFraction)]);
+    if (_outcome && CurrentRegion) _outcome->TakeBattleArea(*CurrentRegion);
 }
 
 void GameManager::Update() {
@@ -129,7 +124,7 @@ void GameManager::Update() {
 }
 
 void GameManager::RunWorldTurnAndReload() {
-    if (AIGlobalMapManager::Instance) AIGlobalMapManager::Instance->BotTurn();
+    if (_outcome) _outcome->RunWorldTurn();
     SaveProvinceSystem::Save();
     SceneManager& scenes = GetEngine().Scenes();
     if (scenes.Has(scenes.ActiveName())) scenes.LoadScene(scenes.ActiveName());

@@ -13,10 +13,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
+class IBattleOutcome;
 class Node;
 class Region;
 class MapGenerator;
-class RegionFractionsSystem;
 
 namespace Tamber::Balance {
 
@@ -40,7 +40,7 @@ public:
     // Set in the scene.
     std::string _ingamemusic;
     Ref<MapGenerator> _generator;
-    Ref<RegionFractionsSystem> _regions;
+    Ref<IBattleOutcome> _outcome;
     BalanceSave _balanceData;
 
     // Starts a battle for `region` unless a battle region is already current.

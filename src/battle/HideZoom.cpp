@@ -1,7 +1,5 @@
 #include "battle/HideZoom.h"
 
-#include "worldmap/CameraZoom.h"
-
 namespace Tamber::Balance {
 
 namespace {
@@ -9,7 +7,7 @@ constexpr float c_battleZoomStep = 0.5f;
 }  // namespace
 
 void HideZoom::StartStage() {
-    CameraZoom::ZoomMul = c_battleZoomStep;
+    OnZoomStep.Invoke(c_battleZoomStep);
 }
 
 }  // namespace Tamber::Balance

@@ -2,16 +2,14 @@
 
 #include <map>
 
-#include "battle/BalanceSetting.h"
 #include "battle/GameManager.h"
 #include "battle/Node.h"
+#include "economy/BalanceSetting.h"
 #include "economy/StartUnitUpgrade.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
-#include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/RegionHelper.h"
-#include "zombies/ZombieFractionsHandler.h"
 
 namespace {
 constexpr int c_player = 0;
@@ -28,13 +26,6 @@ constexpr float c_startUnitsPerPowerLevel = 10;
 int ClampLowFirst(int value, int low, int high) {
     if (value < low) return low;
     return value > high ? high : value;
-}
-
-void BlockFromWorldTurn(int fraction) {
-    if (!AIGlobalMapManager::Instance || ZombieFractionsHandler::IsZombieFraction(fraction)) return;
-    auto& blocked = AIGlobalMapManager::Instance->BlockedFracs;
-    if (std::find(blocked.begin(), blocked.end(), fraction) == blocked.end())
-        blocked.push_back(fraction);
 }
 }  // namespace
 
@@ -103,7 +94,7 @@ void MapGenerator::DressNodes(Region& region, size_t firstNode) {
         const Province& province = *region.Provinces[i];
         Node& node = *_nodes[firstNode + i];
         const int f = province.Fraction;
-        BlockFromWorldTurn(f);
+        OnFractionInBattle.Invoke(f);
         node.SetFraction(f);
         node.SetMaxUnit(f >= 0 ? c_ownedMaxUnit : NeutralMaxUnit());
         node.SetUnitCount(c_startUnitsBase + Mathf::RoundToInt(double(province.PowerLevel()) *

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 
@@ -20,6 +21,9 @@ public:
     // Set in the scene.
     ObjectTemplate _nodeTemplate;
     Ref<StartUnitUpgrade> StartUnits;
+    // Bound in the scene: an owner of the area's provinces, told as each node is dressed, so the
+    // coming world turn leaves out the fractions that fought.
+    Event<int> OnFractionInBattle;
 
     // Fills `nodes` (in province order) and `playerNode` (the player's first node) for `region`.
     void GenerateByRegion(Region& region, Ref<Node>& playerNode, std::vector<Ref<Node>>& nodes);

@@ -1,8 +1,8 @@
 #include "battle/NewLevelSystem.h"
 
-#include "battle/Level.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
+#include "worldmap/model/Level.h"
 
 void NewLevelSystem::Start() {
     PreferenceStore& prefs = GetEngine().Prefs();

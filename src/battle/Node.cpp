@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/BalanceSetting.h"
 #include "battle/IUnit.h"
 #include "battle/PoolUnits.h"
+#include "economy/BalanceSetting.h"
 #include "economy/ProductionUpgrade.h"
 #include "platform/core/Engine.h"
 #include "services/VibrationsManager.h"

@@ -1,7 +1,5 @@
 #include "battle/SkinManagerComp.h"
 
-#include "skins/SkinSystem.h"
-
 namespace Tamber::Balance {
 
 void SkinManagerComp::StartStage() {

@@ -4,7 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/Node.h"
-#include "shell/TutorialArrow.h"
+#include "battle/TutorialArrow.h"
 
 namespace Tamber::Balance {
 

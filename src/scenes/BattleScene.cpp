@@ -20,6 +20,7 @@
 #include "battle/SkinManagerComp.h"
 #include "battle/StatsGameManger.h"
 #include "battle/TutorGameManager.h"
+#include "battle/TutorialArrow.h"
 #include "economy/StartUnitUpgrade.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
@@ -28,12 +29,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
-#include "shell/GameStateManager.h"
-#include "shell/TutorialArrow.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CameraZoom.h"
+#include "worldmap/CampaignBattleOutcome.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 
 namespace BattleScene {
@@ -128,7 +130,8 @@ void AttachComponents(Scene& scene, GameManager& manager, const BattleSceneSetti
     object.AddComponent<BossLevelDisplayGameManager>();
     object.AddComponent<BackNeiborRegionsToGray>()._defColor = settings.GreyColor;
     object.AddComponent<HideConqureTutor>();
-    object.AddComponent<HideZoom>();
+    object.AddComponent<HideZoom>().OnZoomStep.AddListener(
+        [](float step) { CameraZoom::ZoomMul = step; });
 }
 
 // The scene's skin system when the caller made one already, else one of the battle's own.
@@ -166,7 +169,7 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     parts.state = &scene.CreateObject("Game State").AddComponent<GameStateManager>();
     SceneObject& world = scene.CreateObject("Regions");
     parts.regions = &world.AddComponent<RegionFractionsSystem>();
-    world.AddComponent<SaveProvinceSystem>();
+    SaveProvinceSystem& saver = world.AddComponent<SaveProvinceSystem>();
     world.AddComponent<AIGlobalMapManager>();
     world.AddComponent<NewLevelSystem>();
     auto& startUnits = world.AddComponent<StartUnitUpgrade>();
@@ -174,12 +177,16 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     GameManager& manager = battle.AddComponent<GameManager>();
     manager._balanceData = settings.Balance;
     manager._ingamemusic = settings.BattleMusic;
-    manager._regions = parts.regions;
+    CampaignBattleOutcome& outcome = world.AddComponent<CampaignBattleOutcome>();
+    outcome._regions = parts.regions;
+    manager._outcome = &outcome;
+    saver.BattleStart = &manager.OnBattleStartEvent;
     parts.manager = &manager;
     battle.AddComponent<BattleDump>()._manager = &manager;
     MapGenerator& generator = battle.AddComponent<MapGenerator>();
     generator._nodeTemplate = BattleTemplates::Node(settings);
     generator.StartUnits = &startUnits;
+    generator.OnFractionInBattle.AddListener(AIGlobalMapManager::BlockFromWorldTurn);
     manager._generator = &generator;
     parts.generator = &generator;
     AiController& ai = scene.CreateObject("AI Controller").AddComponent<AiController>();

@@ -34,13 +34,13 @@
 #include "selection/StartBallsSpawner.h"
 #include "selection/StartButton.h"
 #include "selection/StartCameraZoom.h"
-#include "shell/GameStateManager.h"
 #include "skins/AppMetricSkinTrack.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldMapLoader.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 
 namespace GameStartScene {
@@ -145,7 +145,9 @@ StartBallsSpawner& MakeSpawner(Scene& scene, RegionFractionsSystem& regions,
     spawner._zoomer = &object.AddComponent<BallsZoomer>();
     spawner._overallScaleFactor = settings.BallsOverallScaleFactor;
     spawner._settings = settings.BallSettings;
-    regions._startBallsSpawner = &spawner;
+    regions.OnRegionChooseStart.AddListener([balls = Ref<StartBallsSpawner>(spawner)] {
+        if (balls) balls->SpawnBalls();
+    });
     return spawner;
 }
 

@@ -23,10 +23,9 @@
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "shell/EndStageController.h"
-#include "shell/GameStateManager.h"
 #include "shell/RestartScene.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/BannerSpace.h"
 #include "worldmap/BotProvinceUpgrade.h"
@@ -49,6 +48,7 @@
 #include "worldmap/WorldAiSettings.h"
 #include "worldmap/WorldMapLoader.h"
 #include "worldmap/WorldPart.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/WorldMapData.h"
 #include "worldmap/procedural/LevelGenerator.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
@@ -337,6 +337,7 @@ void MakeEndScreens(Scene& scene, GameManager& manager) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "End Screens", c_endScreenOrder);
     auto& end = canvas.Object().AddComponent<EndStageController>();
     end._fader = &canvas.Object().AddComponent<Animator>();
+    end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
     MakeEndScreen(canvas, "Win Screen", "Victory!", end, manager.OnWinEvent);
     MakeEndScreen(canvas, "Lose Screen", "Defeat", end, manager.OnLoseEvent);
 }

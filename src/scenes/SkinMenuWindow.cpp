@@ -18,10 +18,10 @@
 #include "skins/FlagContainer.h"
 #include "skins/MenuSkinChoose.h"
 #include "skins/PreviewBallAnchor.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinFlagChecker.h"
 #include "skins/SkinMenuMover.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
 
 namespace SkinMenuWindow {
 namespace {

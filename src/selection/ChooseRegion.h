@@ -5,8 +5,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
-#include "skins/BodySkin.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/BodySkin.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/RegionBase.h"
 
 class Node;

@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "skins/BodySkin.h"
+#include "skins/catalogue/BodySkin.h"
 
 class BallsZoomer;
 class CountrySearch;

@@ -9,7 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "skins/BodySkin.h"
+#include "skins/catalogue/BodySkin.h"
 
 class DisplayingList;
 class RegionFractionsSystem;

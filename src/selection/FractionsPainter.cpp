@@ -6,7 +6,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "selection/ChooseRegion.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/model/Fraction.h"
 
 namespace {

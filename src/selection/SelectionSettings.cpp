@@ -4,7 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 
 namespace {
 using nlohmann::json;

@@ -8,7 +8,6 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Animator.h"
 #include "shell/ShellSettings.h"
-#include "worldmap/AIGlobalMapManager.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
 using DrovaneGames::DrovaneAds::AdsWork;
@@ -59,6 +58,6 @@ void EndStageController::StartDelayedLoad() {
 
 Routine EndStageController::DelayedLoad() {
     co_await Wait::Frame();
-    if (AIGlobalMapManager::Instance) co_await AIGlobalMapManager::Instance->BotTurnAsync();
+    if (WorldTurn) co_await WorldTurn();
     GetEngine().Scenes().LoadScene(c_worldMapScene);
 }

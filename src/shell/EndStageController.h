@@ -3,6 +3,7 @@
 // spacing interval since the last ad.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -19,8 +20,9 @@ public:
 
     static inline Ref<EndStageController> Instance;
 
-    // Set in the scene.
+    // Set in the scene: the fader, and the world AI turn the way back waits for.
     Ref<Animator> _fader;
+    std::function<Routine()> WorldTurn;
 
     // The end screen's buttons.
     void RestartGame();

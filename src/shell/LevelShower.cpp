@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/Level.h"
 #include "platform/ui/Text.h"
+#include "worldmap/model/Level.h"
 
 void LevelShower::Start() {
     if (!_text) _text = GetComponent<Text>();

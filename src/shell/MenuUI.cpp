@@ -8,7 +8,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "services/VibrationsManager.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 constexpr const char* c_worldMapScene = "Regions";

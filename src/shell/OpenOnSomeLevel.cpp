@@ -1,7 +1,7 @@
 #include "shell/OpenOnSomeLevel.h"
 
-#include "battle/Level.h"
 #include "platform/core/SceneObject.h"
+#include "worldmap/model/Level.h"
 
 void OpenOnSomeLevel::Start() {
     if (Level::Current() < _openWithLevel) GetObject().SetActive(false);

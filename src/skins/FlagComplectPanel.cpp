@@ -7,10 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "skins/FlagContainer.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
 #include "skins/SkinSystem.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
 using DrovaneGames::DrovaneAds::AdsWork;

@@ -6,9 +6,9 @@
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
 using DrovaneGames::DrovaneAds::AdsWork;

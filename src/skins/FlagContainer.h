@@ -5,7 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "skins/BodySkin.h"
+#include "skins/catalogue/BodySkin.h"
 
 class MenuSkinChoose;
 class SkinUnlocker;

@@ -5,9 +5,9 @@
 #include "battle/Node.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 

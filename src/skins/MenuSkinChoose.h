@@ -7,8 +7,8 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "skins/FractionComplect.h"
 #include "skins/SkinContainer.h"
+#include "skins/catalogue/FractionComplect.h"
 
 class Button;
 class Node;

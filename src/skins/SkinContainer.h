@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "skins/FractionComplect.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/FractionComplect.h"
+#include "skins/catalogue/SkinArray.h"
 
 class SkinContainer : public Component {
 public:

@@ -3,7 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 void SetActive(const Ref<SceneObject>& object, bool active) {

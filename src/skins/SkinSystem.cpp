@@ -12,9 +12,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
-#include "worldmap/RegionFractionsSystem.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ Color FromHsv(Hsv hsv) {
 }
 
 std::vector<Fraction>* WorldFractions() {
-    RegionFractionsSystem* regions = RegionFractionsSystem::Instance.Get();
-    return regions ? &regions->Fractions : nullptr;
+    WorldState* world = WorldState::Current.Get();
+    return world ? &world->Fractions : nullptr;
 }
 
 // The player's pack as the stored choice makes it.

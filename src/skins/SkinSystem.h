@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/IBattleSkins.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "skins/FractionComplect.h"
 #include "skins/SkinContainer.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/FractionComplect.h"
+#include "skins/catalogue/SkinPack.h"
 
 class Node;
 class SceneObject;
@@ -20,7 +21,7 @@ namespace Tamber::Balance {
 class GameManager;
 }
 
-class SkinSystem final : public SkinContainer {
+class SkinSystem final : public SkinContainer, public IBattleSkins {
 public:
     static constexpr const char* c_dataAsset = "Data/skins";
 
@@ -40,7 +41,7 @@ public:
     void ApplyDesignerValues();
 
     // Builds the painters afresh and dresses the battle's nodes.
-    void StartSystem();
+    void StartSystem() override;
 
     // The painter of a battle fraction id: a new one from the vikings' pack for 999, the neutral
     // one below 0, else Complects[id]. `useHatFace` changes nothing; callers pass it anyway.

@@ -9,9 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "skins/IAnalyticSkinTrack.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinContainer.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "worldmap/AIGlobalMapManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/SaveProvinceSystem.h"
+#include "zombies/ZombieFractionsHandler.h"
 
 namespace {
 constexpr int c_player = 0;
@@ -15,6 +18,13 @@ void AIGlobalMapManager::Awake() {
     Instance = this;
     if (!_simpleLogic) _simpleLogic = &GetObject().AddComponent<SimpleLogic>();
     if (!_upgradeProvinces) _upgradeProvinces = &GetObject().AddComponent<BotProvinceUpgrade>();
+}
+
+void AIGlobalMapManager::BlockFromWorldTurn(int fraction) {
+    if (!Instance || ZombieFractionsHandler::IsZombieFraction(fraction)) return;
+    auto& blocked = Instance->BlockedFracs;
+    if (std::find(blocked.begin(), blocked.end(), fraction) == blocked.end())
+        blocked.push_back(fraction);
 }
 
 Routine AIGlobalMapManager::BotTurnAsync() {
@@ -30,6 +40,10 @@ Routine AIGlobalMapManager::BotTurnAsync() {
     co_await Wait::Frame();
     if (!self) co_return;
     WriteTurn(kingsBefore);
+}
+
+Routine AIGlobalMapManager::LiveBotTurnAsync() {
+    if (Instance) co_await Instance->BotTurnAsync();
 }
 
 // One write of the save file for the whole turn: every dirty region written on its own would

@@ -34,6 +34,11 @@ public:
     // The turn one fraction per frame, then the kings' places and the changed regions written.
     // The way back from a battle waits for it before the map reloads.
     Routine BotTurnAsync();
+    // BotTurnAsync of the live manager, when there is one.
+    static Routine LiveBotTurnAsync();
+    // Leaves the fraction out of the coming turn: a fraction that fought in the battle, unless it
+    // is a zombie fraction. Nothing without a live manager.
+    static void BlockFromWorldTurn(int fraction);
     // The whole turn in one go, writing nothing: the debug key writes and reloads by itself.
     void BotTurn();
     // Every fraction's king province, through the cached copy of the save store.

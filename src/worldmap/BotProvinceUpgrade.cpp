@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "battle/Level.h"
 #include "platform/core/Random.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 
 void BotProvinceUpgrade::Awake() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "battle/IBattleCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -16,7 +17,7 @@ class Camera;
 class Engine;
 class Region;
 
-class CameraToRegion final : public Component {
+class CameraToRegion final : public Component, public IBattleCamera {
 public:
     // The map is drawn at z = 0 and seen from this far in front of it.
     static constexpr float c_cameraDepth = 10;
@@ -46,7 +47,7 @@ public:
     // Stops the last started move without its action and lets the map take input again.
     static void BlockMove();
     // Frames a battle area: the whole area on screen, reached by a slow move.
-    void Init(Region& region);
+    void Init(Region& region) override;
     // The camera's current orthographic size.
     float CamSize() const;
 

@@ -5,9 +5,9 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 
 void CameraZoom::Awake() {
     if (!mainCamera) mainCamera = Camera::Main(GetEngine());

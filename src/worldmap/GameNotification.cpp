@@ -2,8 +2,8 @@
 
 #include "battle/GameManager.h"
 #include "platform/core/SceneObject.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 
 void GameNotification::Start() {
     if (const auto& manager = Tamber::Balance::GameManager::Instance)

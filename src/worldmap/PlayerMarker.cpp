@@ -1,7 +1,6 @@
 #include "worldmap/PlayerMarker.h"
 
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "skins/SkinSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 constexpr size_t c_player = 0;

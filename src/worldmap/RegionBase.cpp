@@ -1,13 +1,18 @@
 #include "worldmap/RegionBase.h"
 
 #include "platform/core/Time.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionMapMovement.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Region.h"
 
 bool RegionBase::ClickCheck() {
     return GameStateManager::CurrentGameState() == GameState::Region &&
            !CameraToRegion::IsCameraZoom && !RegionMapMovement::IsMove();
+}
+
+void RegionBase::SetRegion(Region& region) {
+    NodeRegion = &region;
 }
 
 void RegionBase::OnPointerDown(const PointerEventData&) {

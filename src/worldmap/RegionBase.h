@@ -4,10 +4,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "worldmap/model/IRegionObject.h"
 
-class Region;
-
-class RegionBase : public Component {
+class RegionBase : public Component, public IRegionObject {
 public:
     // The longest press, in seconds, that still counts as a tap on release.
     static constexpr float c_defaultDelay = 0.2f;
@@ -21,6 +20,9 @@ public:
     // The map takes taps only in the Region state, while no camera move runs and while the
     // map is not being dragged.
     static bool ClickCheck();
+
+    // Ties this object to the region it stands for.
+    void SetRegion(Region& region) override;
 
     // What a tap does.
     virtual void Check() {}

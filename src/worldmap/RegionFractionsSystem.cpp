@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/Level.h"
 #include "economy/IncomeUpgrade.h"
 #include "economy/Money.h"
 #include "events/PopUpsManager.h"
@@ -12,8 +11,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
-#include "selection/StartBallsSpawner.h"
-#include "shell/GameStateManager.h"
 #include "shell/RestartScene.h"
 #include "shell/TapConquereTutorial.h"
 #include "skins/SkinSystem.h"
@@ -21,6 +18,8 @@
 #include "worldmap/GameNotification.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/NeiborHelper.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 #include "worldmap/model/WorldMapKeys.h"
@@ -47,6 +46,7 @@ void RegionFractionsSystem::Awake() {
     // Listeners subscribe in their own creation or start, after this.
     OnRegionsStart.RemoveAll();
     Instance = this;
+    Current = this;
     if (_popUpsManager) _popUpsManager->Init();
 }
 
@@ -63,7 +63,7 @@ void RegionFractionsSystem::Start() {
 void RegionFractionsSystem::StartRegionChoose() {
     GameStateManager::SetState(GameState::Region);
     InitRegions();
-    if (_startBallsSpawner) _startBallsSpawner->SpawnBalls();
+    OnRegionChooseStart.Invoke();
     SetActive(_zoomButton, true);
 }
 
@@ -96,7 +96,7 @@ void RegionFractionsSystem::AppendVikings() {
     Fraction vikings;
     vikings.Pack = VikingPack;
     Fractions.push_back(std::move(vikings));
-    Fractions.back().Init();
+    Fractions.back().Init([] { return SkinSystem::GetSkin(c_playerFraction); });
     _vikingsAppended = true;
 }
 
@@ -166,8 +166,7 @@ void RegionFractionsSystem::AimTapTutorial() {
 
 void RegionFractionsSystem::PlaceCamera() {
     if (!MainCam) return;
-    const Ref<RegionNode>& king =
-        Fractions.empty() ? Ref<RegionNode>() : Fractions.front().MainBall;
+    const Ref<MapBall>& king = Fractions.empty() ? Ref<MapBall>() : Fractions.front().MainBall;
     if (king)
         MainCam->GetTransform().SetPosition(CameraToRegion::Over(king->GetTransform().Position()));
     if (Camera* camera = Camera::Main(GetEngine())) camera->orthographicSize = _startCameraSize;
@@ -279,8 +278,9 @@ void RegionFractionsSystem::PlaceMainBall(Fraction& frac) {
     Transform& transform = object.GetTransform();
     transform.SetAngle(0);
     transform.SetLocalScale(transform.LocalScale() * _kingBallScale);
-    frac.MainBall = object.GetComponent<RegionNode>();
-    if (frac.MainBall && frac.Pack) frac.MainBall->SetPainter(frac.Pack->ComplectFromPack());
+    RegionNode* ball = object.GetComponent<RegionNode>();
+    frac.MainBall = ball;
+    if (ball && frac.Pack) ball->SetPainter(frac.Pack->ComplectFromPack());
 }
 
 void RegionFractionsSystem::UpdatePlayerSkin() {
@@ -293,7 +293,9 @@ void RegionFractionsSystem::UpdatePlayerSkin() {
     pack->FacePackSkin = skin->FractionFace();
     Fraction& player = Fractions.front();
     player.Pack = pack;
-    if (player.MainBall) player.MainBall->SetPainter(pack->ComplectFromPack());
+    if (player.MainBall)
+        if (auto* ball = player.MainBall->GetComponent<RegionNode>())
+            ball->SetPainter(pack->ComplectFromPack());
     const Color color = BodyColor(c_playerFraction);
     for (const ProvincePtr& province : player.Provinces) Paint(province, color);
     if (_neiborsGenerator) _neiborsGenerator->PaintMarkers(color);

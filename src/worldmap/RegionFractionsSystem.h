@@ -8,30 +8,33 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/LazyEvent.h"
 #include "worldmap/model/Region.h"
+#include "worldmap/model/WorldState.h"
 
 class CameraToRegion;
 class IncomeUpgrade;
 class PopUpsManager;
-class StartBallsSpawner;
 class TapConquereTutorial;
 namespace Tamber::ProceduralLevels {
 class ProvinceNeibors;
 }
 
-class RegionFractionsSystem final : public Component {
+class RegionFractionsSystem final : public WorldState {
 public:
     static constexpr int c_playerFraction = 0;
 
     static inline Ref<RegionFractionsSystem> Instance;
     // Fired once the campaign start is complete: the map is ready for its other objects.
     static inline LazyEvent OnRegionsStart;
+    // Bound in the scene: the country selection opens, its balls come out on the map.
+    Event<> OnRegionChooseStart;
 
     // Set in the scene.
     ObjectTemplate MainBallTemplate;  // the king's ball; carries a RegionNode
@@ -44,7 +47,6 @@ public:
     Ref<SceneObject> _shipsParent;
     Ref<SceneObject> _worldRegions;
     Ref<SceneObject> _zoomButton;
-    Ref<StartBallsSpawner> _startBallsSpawner;
     Ref<TapConquereTutorial> _tapTutorial;
     // Designer values: the camera at the campaign start and on a capture without battle, and
     // the king balls' share of their template's scale.
@@ -53,10 +55,6 @@ public:
     float _captureCameraSize = 2.5f;
     float _captureCameraSpeed = 3.7f;
     float _kingBallScale = 0.3f;
-
-    // The index is the fraction id; the viking fraction is appended at the campaign start.
-    std::vector<Fraction> Fractions;
-    std::vector<Ref<Region>> Regions;
 
     // The two start modes: the country selection on the first run, the campaign afterwards.
     void StartRegionChoose();

@@ -1,6 +1,5 @@
 #include "worldmap/RegionLinker.h"
 
-#include "battle/Level.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
@@ -8,6 +7,7 @@
 #include "worldmap/AiHelper.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "zombies/ZombieFractionsHandler.h"

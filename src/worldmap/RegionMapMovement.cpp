@@ -5,8 +5,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/model/GameStateManager.h"
 
 namespace {
 // A finger movement below this (squared pixels) is a finger at rest, not a drag.

@@ -8,8 +8,9 @@
 #include "platform/core/Ref.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "worldmap/model/MapBall.h"
 
-class RegionNode final : public Component, public INode {
+class RegionNode final : public MapBall, public INode {
 public:
     // The idle animation parameter and its resting value between poses.
     static constexpr const char* c_idleParameter = "Idle";
@@ -23,7 +24,7 @@ public:
     Ref<Animator> _nodeAnimator;
 
     // Starts the idle routine: a random pose every 5 to 15 seconds.
-    void PlayRandomAnimations();
+    void PlayRandomAnimations() override;
 
     // IFracyionObject: set for decorative balls.
     int Fraction() const override { return _fraction; }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "skins/FractionComplect.h"
+#include "skins/catalogue/FractionComplect.h"
 
 struct RegionSkin {
     std::string Name;

@@ -8,8 +8,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
-#include "skins/FaceSkin.h"
-#include "skins/HatSkin.h"
+#include "skins/catalogue/FaceSkin.h"
+#include "skins/catalogue/HatSkin.h"
 #include "worldmap/model/Province.h"
 
 class RegionNode;

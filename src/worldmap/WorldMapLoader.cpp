@@ -8,7 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/WorldMapData.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/model/Fraction.h"
 
 class Scene;

@@ -2,8 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/model/GameStateManager.h"
 
 bool WorldPart::MapTakesPointer() const {
     return GameStateManager::CurrentGameState() == GameState::Region &&

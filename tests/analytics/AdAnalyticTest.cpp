@@ -2,10 +2,10 @@
 // suffixes and revenue, the publisher adapter's counters, and the debug sender's log lines.
 #include <gtest/gtest.h>
 
+#include "ads/AppMetricADSEvents.h"
+#include "ads/HexafoldAnalyticsEventSender.h"
 #include "analytics/AnalyticsFixture.h"
-#include "analytics/AppMetricADSEvents.h"
 #include "analytics/DebugEventSender.h"
-#include "analytics/HexafoldAnalyticsEventSender.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/StandInDevice.h"
 

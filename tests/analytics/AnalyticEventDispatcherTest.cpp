@@ -4,8 +4,8 @@
 
 #include "analytics/AnalyticEventDispatcher.h"
 #include "analytics/AnalyticsFixture.h"
-#include "battle/Level.h"
 #include "platform/store/PreferenceStore.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 using nlohmann::json;

@@ -11,8 +11,8 @@
 #include "battle/Agent.h"
 #include "battle/AiController.h"
 #include "battle/INode.h"
-#include "battle/Level.h"
 #include "platform/store/SaveStore.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 BattleSceneSettings Aggressive(float agression, float toPlayer, bool canKillPlayer) {

@@ -4,10 +4,10 @@
 
 #include "BattleFixture.h"
 #include "battle/ProgressBar.h"
+#include "battle/TutorialArrow.h"
 #include "platform/ui/Image.h"
-#include "shell/TutorialArrow.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraZoom.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldMapLoader.h"

@@ -1,7 +1,7 @@
 #include "BattleFixture.h"
 
 #include "app/BuildInfo.h"
-#include "battle/BalanceSetting.h"
+#include "economy/BalanceSetting.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"

@@ -9,7 +9,7 @@
 #include "BattleFixture.h"
 #include "battle/Agent.h"
 #include "battle/AiController.h"
-#include "battle/Level.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 constexpr int c_playerMoveFrames = 90;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/BalanceSetting.h"
+#include "economy/BalanceSetting.h"
 #include "platform/store/PreferenceStore.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/model/RegionHelper.h"

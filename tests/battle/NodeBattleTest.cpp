@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/BalanceSetting.h"
 #include "battle/PoolUnits.h"
+#include "economy/BalanceSetting.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "selection/StartBallsSpawner.h"
 #include "shell/MoveToMenu.h"
 #include "skins/SkinFixture.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "worldmap/model/WorldMapKeys.h"
 
 namespace {

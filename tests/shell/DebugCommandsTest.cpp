@@ -6,12 +6,12 @@
 #include "ShellFixture.h"
 #include "ads/AdsWork.h"
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "platform/services/Services.h"
 #include "shell/CheatCommand.h"
 #include "shell/ExtraCommand.h"
-#include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinSaver.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 
 using DrovaneGames::DrovaneAds::AdsWork;

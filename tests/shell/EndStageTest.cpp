@@ -20,6 +20,7 @@ protected:
         fader = &object.AddComponent<Animator>();
         controller = &object.AddComponent<EndStageController>();
         controller->_fader = fader;
+        controller->WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
         engine().Scenes().OnSceneLoaded.AddListener([this](const std::string&) { ++loads; });
     }
     bool Requested(const char* placement) { return Log::Contains(placement); }

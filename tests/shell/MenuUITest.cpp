@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ShellFixture.h"
-#include "battle/Level.h"
 #include "economy/SkinUpgrade.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AudioSource.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "services/VibrationsManager.h"
 #include "shell/MenuUI.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/WorldMapKeys.h"
 
 class Menu : public ShellFixture {

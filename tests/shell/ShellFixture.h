@@ -17,7 +17,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/TempFolder.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 
 class ShellFixture : public testing::Test {
 protected:

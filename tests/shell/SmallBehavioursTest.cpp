@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
-#include "battle/Level.h"
 #include "platform/input/Input.h"
 #include "platform/services/Services.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -22,6 +21,7 @@
 #include "shell/UIClickClass.h"
 #include "shell/VersionDisplayer.h"
 #include "shell/VersionToText.h"
+#include "worldmap/model/Level.h"
 
 class Behaviours : public ShellFixture {
 protected:

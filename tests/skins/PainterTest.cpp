@@ -6,7 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/MapGenerator.h"
 #include "skins/SkinFixture.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 
 class Painter : public SkinFixture {
 protected:

@@ -5,7 +5,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "skins/SkinFixture.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 
 using SkinCatalogue = SkinFixture;
 

@@ -10,8 +10,8 @@
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/render/SpriteRenderer.h"
-#include "skins/SkinArray.h"
 #include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldMapLoader.h"
 

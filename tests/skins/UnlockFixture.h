@@ -13,8 +13,8 @@
 #include "platform/store/SaveStore.h"
 #include "skins/AppMetricSkinTrack.h"
 #include "skins/SkinFixture.h"
-#include "skins/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinSaver.h"
 
 class UnlockFixture : public SkinFixture {
 protected:

@@ -3,11 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
-#include "skins/SkinPack.h"
-#include "skins/SkinSystem.h"
-#include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/RegionNode.h"
+#include "skins/catalogue/SkinPack.h"
+#include "worldmap/model/MapBall.h"
 #include "worldmap/model/WorldMapKeys.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 // The balls' layer: the second layer of the drawing setup.
@@ -19,13 +18,13 @@ std::string Fraction::Name() const {
     return Pack ? Pack->Name : c_noName;
 }
 
-void Fraction::Init() {
-    if (IsPlayer) TakePlayerPainter();
+void Fraction::Init(const PainterSource& playerPainter) {
+    if (IsPlayer) TakePlayerPainter(playerPainter);
     if (MainBall) MainBall->PlayRandomAnimations();
 }
 
-void Fraction::TakePlayerPainter() {
-    const FractionComplectPtr painter = SkinSystem::GetSkin(0);
+void Fraction::TakePlayerPainter(const PainterSource& playerPainter) {
+    const FractionComplectPtr painter = playerPainter();
     auto pack = std::make_shared<SkinPack>();
     pack->BodyPackSkin = painter->FractionSkin();
     pack->HatPackSkin = painter->FractionHat();
@@ -66,7 +65,7 @@ void Fraction::ChangeSortingLayer() const {
 }
 
 Fraction* Fraction::ById(int id) {
-    RegionFractionsSystem* controller = RegionFractionsSystem::Instance.Get();
-    if (!controller || id < 0 || size_t(id) >= controller->Fractions.size()) return nullptr;
-    return &controller->Fractions[size_t(id)];
+    WorldState* world = WorldState::Current.Get();
+    if (!world || id < 0 || size_t(id) >= world->Fractions.size()) return nullptr;
+    return &world->Fractions[size_t(id)];
 }

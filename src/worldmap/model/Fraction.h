@@ -3,6 +3,7 @@
 // stored keys ("Player", else its pack's name).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@
 #include "worldmap/model/Province.h"
 
 class ChooseRegion;
-class RegionNode;
+class FractionComplect;
+class MapBall;
 class SkinPack;
 
 struct Fraction {
@@ -25,14 +27,18 @@ struct Fraction {
     bool IsPlayer = false;
     std::vector<ProvincePtr> Provinces;
     ProvincePtr ProvinceWithKing;
-    Ref<RegionNode> MainBall;
+    // The king's ball on the map.
+    Ref<MapBall> MainBall;
     // The fraction's ball on the country-selection map.
     Ref<ChooseRegion> StartSpawnedBall;
 
     std::string Name() const;
 
+    // The player's painter, asked for only when it is wanted.
+    using PainterSource = std::function<std::shared_ptr<FractionComplect>()>;
+
     // The player's pack follows the player's painter; a king's ball starts its idle poses.
-    void Init();
+    void Init(const PainterSource& playerPainter);
     // Puts the king on the province (and its ball there); nothing is stored.
     void SetAsMainProvince(const ProvincePtr& province);
     // Puts the king on the province and stores its name at once.
@@ -44,10 +50,10 @@ struct Fraction {
     // Puts every owned province on the balls' sorting layer, order 0.
     void ChangeSortingLayer() const;
 
-    // The fraction with this id in the live campaign controller's list; null when there is no
-    // controller or no such id.
+    // The fraction with this id in the live world's list; null when no map is loaded or there is
+    // no such id.
     static Fraction* ById(int id);
 
 private:
-    void TakePlayerPainter();
+    void TakePlayerPainter(const PainterSource& playerPainter);
 };

@@ -6,13 +6,12 @@
 #include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStoreRecords.h"
-#include "skins/FractionComplect.h"
-#include "skins/SkinPack.h"
-#include "worldmap/RegionBase.h"
-#include "worldmap/RegionFractionsSystem.h"
+#include "skins/catalogue/FractionComplect.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/RegionHelper.h"
 #include "worldmap/model/WorldMapKeys.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 
@@ -21,10 +20,9 @@ constexpr int c_neutral = -1;
 // A stored owner must be nobody or a fraction of the list; anything else (a damaged save, a
 // fraction list that shrank) leaves the province unowned rather than pointing past the list.
 int CheckedOwner(int owner, const Region& region, int province) {
-    const RegionFractionsSystem* controller = RegionFractionsSystem::Instance.Get();
+    const WorldState* world = WorldState::Current.Get();
     const bool known =
-        owner == c_neutral ||
-        (owner >= 0 && (!controller || size_t(owner) < controller->Fractions.size()));
+        owner == c_neutral || (owner >= 0 && (!world || size_t(owner) < world->Fractions.size()));
     if (known) return owner;
     Log::Warning("Region " + region.Name() + " stores fraction " + std::to_string(owner) +
                  " for province " + std::to_string(province) + ", which does not exist; unowned");
@@ -62,7 +60,7 @@ void Region::Init() {
         province->id = int(i);
     }
     RepairNeighbours();
-    if (NodeBase) NodeBase->NodeRegion = this;
+    if (NodeBase) NodeBase->SetRegion(*this);
     PaintProvinces();
     xsize = RegionHelper::GetRegionSize(*this).x;
 }

@@ -9,11 +9,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "worldmap/model/IRegionObject.h"
 #include "worldmap/model/Province.h"
 #include "worldmap/model/SaveDataRegion.h"
 
 class FractionComplect;
-class RegionBase;
 
 class Region final : public Component {
 public:
@@ -30,7 +30,7 @@ public:
     float xsize = 0;
     SaveDataRegion SaveData;
     // The tappable object of the whole region, if the scene gives one.
-    Ref<RegionBase> NodeBase;
+    Ref<IRegionObject> NodeBase;
 
     // Initialises every region for play, in order, writing the save file once for all of them.
     static void InitAll(const std::vector<Ref<Region>>& regions);

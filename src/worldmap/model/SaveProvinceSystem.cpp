@@ -2,22 +2,20 @@
 
 #include <sstream>
 
-#include "battle/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
-#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/WorldState.h"
 
 void SaveProvinceSystem::Save() {
-    if (!RegionFractionsSystem::Instance) return;
+    if (!WorldState::Current) return;
     SaveStore::Batch oneWrite(Engine::Current().Saves());
-    for (const Ref<Region>& region : RegionFractionsSystem::Instance->Regions)
+    for (const Ref<Region>& region : WorldState::Current->Regions)
         if (region && region->SaveData.IsDirty) region->Save();
 }
 
 void SaveProvinceSystem::Start() {
-    if (Tamber::Balance::GameManager::Instance)
-        Tamber::Balance::GameManager::Instance->OnBattleStartEvent.AddListener([] { Save(); });
+    if (BattleStart) BattleStart->AddListener([] { Save(); });
 }
 
 void SaveProvinceSystem::OnApplicationQuit() {

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 class SaveProvinceSystem final : public Component {
 public:
-    // Writes every dirty region record of the campaign controller's regions, in order, in one
-    // write of the save file.
+    // Set in the scene: the battle's start, heard from this system's own start on.
+    Event<>* BattleStart = nullptr;
+
+    // Writes every dirty region record of the live world's regions, in order, in one write of
+    // the save file.
     static void Save();
 
     void Start() override;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/Level.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/core/SceneObject.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/procedural/HandMadeMap.h"
 
 class WorldAiFixture : public EngineFixture {

@@ -9,11 +9,11 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CameraZoom.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionMapMovement.h"
+#include "worldmap/model/GameStateManager.h"
 
 class CameraFixture : public EngineFixture {
 protected:

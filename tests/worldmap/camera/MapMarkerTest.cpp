@@ -2,7 +2,6 @@
 // tag that goes for good, and the player's marker with its level gate.
 #include "CameraFixture.h"
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,6 +10,7 @@
 #include "worldmap/PlayerMarker.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 
@@ -98,6 +98,7 @@ protected:
         holder.SetActive(false);  // only their references are wanted here
         campaign = &holder.AddComponent<RegionFractionsSystem>();
         RegionFractionsSystem::Instance = campaign;
+        WorldState::Current = campaign;
         GameManager::Instance = &holder.AddComponent<GameManager>();
         SceneObject& ball = scene().CreateObject("King");
         ball.GetTransform().SetPosition({20, 8, 0.5f});

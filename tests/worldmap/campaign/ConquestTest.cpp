@@ -5,12 +5,12 @@
 
 #include "CampaignFixture.h"
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "economy/Money.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ProvinceBase.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"

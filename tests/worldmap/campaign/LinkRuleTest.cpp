@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
-#include "battle/Level.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SaveStore.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionLinker.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/WorldMapKeys.h"
 
 namespace {

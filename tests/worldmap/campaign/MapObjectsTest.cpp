@@ -5,17 +5,17 @@
 
 #include "CampaignFixture.h"
 #include "battle/GameManager.h"
-#include "battle/Level.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/RegionsScene.h"
-#include "skins/SkinArray.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/SpawnerDecarativeUnitRegions.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
@@ -137,7 +137,8 @@ TEST_F(MapObjects, ANewPlayerSkinRepaintsTheCountryTheKingAndTheMarkers) {
     const Fraction& player = Campaign().Fractions[c_player];
     EXPECT_EQ(player.Pack->BodyPackSkin, SkinArray::AllFlags[size_t(nextFlag)]);
     EXPECT_EQ(player.Provinces.front()->ProvinceSprite->color, colour);
-    EXPECT_EQ(player.MainBall->SkinSprite()->sprite, SkinArray::AllFlags[size_t(nextFlag)]->Flag);
+    EXPECT_EQ(player.MainBall->GetComponent<RegionNode>()->SkinSprite()->sprite,
+              SkinArray::AllFlags[size_t(nextFlag)]->Flag);
     for (const Ref<SceneObject>& marker : Targets().Markers)
         EXPECT_EQ(marker->Children().front()->GetComponent<SpriteRenderer>()->color, colour);
 }

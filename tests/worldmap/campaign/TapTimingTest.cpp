@@ -7,9 +7,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
-#include "shell/GameStateManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionBase.h"
+#include "worldmap/model/GameStateManager.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ TEST_F(MapSaving, SaveWritesTheDirtyRecordsOnly) {
 
 TEST_F(MapSaving, TheStartOfABattleWritesTheMap) {
     auto& manager = scene().CreateObject("Battle").AddComponent<Tamber::Balance::GameManager>();
-    scene().CreateObject("Saver").AddComponent<SaveProvinceSystem>();
+    scene().CreateObject("Saver").AddComponent<SaveProvinceSystem>().BattleStart =
+        &manager.OnBattleStartEvent;
     Frames(1);
     manager.OnBattleStartEvent.Invoke();
     EXPECT_EQ(StoredRecord("Alba")["ProvChanges"].size(), 1u);

@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/render/Sprite.h"
-#include "skins/SkinElement.h"
+#include "skins/catalogue/SkinElement.h"
 
 class HatSkin final : public SkinElement {
 public:

@@ -1,7 +1,7 @@
 // The stored level is held to the range the game can use, and a repair is logged once.
 #include <gtest/gtest.h>
 
-#include "battle/Level.h"
+#include "worldmap/model/Level.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/store/PreferenceStore.h"
 

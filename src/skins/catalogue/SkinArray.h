@@ -8,10 +8,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "skins/BodySkin.h"
-#include "skins/FaceSkin.h"
-#include "skins/HatSkin.h"
-#include "skins/SkinPack.h"
+#include "skins/catalogue/BodySkin.h"
+#include "skins/catalogue/FaceSkin.h"
+#include "skins/catalogue/HatSkin.h"
+#include "skins/catalogue/SkinPack.h"
 
 class SkinArray final : public Component {
 public:

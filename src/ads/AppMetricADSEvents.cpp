@@ -1,4 +1,4 @@
-#include "analytics/AppMetricADSEvents.h"
+#include "ads/AppMetricADSEvents.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/IAnalytics.h"

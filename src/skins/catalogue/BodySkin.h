@@ -8,7 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
-#include "skins/SkinElement.h"
+#include "skins/catalogue/SkinElement.h"
 
 class BodySkin final : public SkinElement {
 public:

@@ -1,4 +1,4 @@
-#include "battle/BalanceSetting.h"
+#include "economy/BalanceSetting.h"
 
 #include "platform/core/Engine.h"
 #include "platform/store/SaveStore.h"

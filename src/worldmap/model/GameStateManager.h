@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "shell/GameState.h"
+#include "worldmap/model/GameState.h"
 
 class GameStateManager final : public Component {
 public:

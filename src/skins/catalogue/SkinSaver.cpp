@@ -1,4 +1,4 @@
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 
 namespace {
 

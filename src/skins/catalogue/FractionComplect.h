@@ -8,9 +8,9 @@
 #include "battle/IPainter.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "skins/BodySkin.h"
-#include "skins/FaceSkin.h"
-#include "skins/HatSkin.h"
+#include "skins/catalogue/BodySkin.h"
+#include "skins/catalogue/FaceSkin.h"
+#include "skins/catalogue/HatSkin.h"
 
 class FractionComplect : public IPainter {
 public:

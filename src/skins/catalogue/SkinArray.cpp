@@ -1,4 +1,4 @@
-#include "skins/SkinArray.h"
+#include "skins/catalogue/SkinArray.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "skins/SkinSaver.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/GameStateManager.h"
+#include "worldmap/model/GameStateManager.h"
 
 GameState GameStateManager::CurrentGameState() {
     return Instance ? Instance->_currentState : GameState::Menu;

@@ -1,4 +1,4 @@
-#include "skins/SkinAssets.h"
+#include "skins/catalogue/SkinAssets.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "skins/SkinPack.h"
+#include "skins/catalogue/SkinPack.h"
 
 FractionComplectPtr SkinPack::ComplectFromPack() const {
     auto complect = std::make_shared<FractionComplect>();

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "skins/BodySkin.h"
-#include "skins/FaceSkin.h"
-#include "skins/FractionComplect.h"
-#include "skins/HatSkin.h"
+#include "skins/catalogue/BodySkin.h"
+#include "skins/catalogue/FaceSkin.h"
+#include "skins/catalogue/FractionComplect.h"
+#include "skins/catalogue/HatSkin.h"
 
 class SkinPack {
 public:

@@ -1,7 +1,7 @@
-#include "skins/FaceSkin.h"
+#include "skins/catalogue/FaceSkin.h"
 
-#include "skins/SkinAssets.h"
-#include "skins/SkinBuyElement.h"
+#include "skins/catalogue/SkinAssets.h"
+#include "skins/catalogue/SkinBuyElement.h"
 
 void FaceSkin::ProcessUI(SkinBuyElement& element) const {
     if (element.EyeImage) element.EyeImage->sprite = Eye;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/core/EngineFixture.h"
-#include "shell/GameStateManager.h"
+#include "worldmap/model/GameStateManager.h"
 
 namespace {
 struct Fired {

@@ -1,4 +1,4 @@
-#include "shell/TutorialArrow.h"
+#include "battle/TutorialArrow.h"
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"

@@ -1,7 +1,7 @@
-#include "skins/HatSkin.h"
+#include "skins/catalogue/HatSkin.h"
 
-#include "skins/SkinAssets.h"
-#include "skins/SkinBuyElement.h"
+#include "skins/catalogue/SkinAssets.h"
+#include "skins/catalogue/SkinBuyElement.h"
 
 void HatSkin::ProcessUI(SkinBuyElement& element) const {
     if (element.HatImage) element.HatImage->sprite = Hat;

@@ -1,4 +1,4 @@
-#include "skins/FractionComplect.h"
+#include "skins/catalogue/FractionComplect.h"
 
 #include "battle/INode.h"
 #include "battle/IUnit.h"

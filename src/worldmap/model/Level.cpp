@@ -1,4 +1,4 @@
-#include "battle/Level.h"
+#include "worldmap/model/Level.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "analytics/HexafoldAnalyticsEventSender.h"
+#include "ads/HexafoldAnalyticsEventSender.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/IDevice.h"

@@ -1,7 +1,7 @@
-#include "skins/BodySkin.h"
+#include "skins/catalogue/BodySkin.h"
 
-#include "skins/SkinAssets.h"
-#include "skins/SkinBuyElement.h"
+#include "skins/catalogue/SkinAssets.h"
+#include "skins/catalogue/SkinBuyElement.h"
 
 void BodySkin::ProcessUI(SkinBuyElement& element) const {
     if (element.FlagImage) element.FlagImage->sprite = Flag;
