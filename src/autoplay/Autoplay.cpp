@@ -6,7 +6,9 @@
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
+#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
 #include "scenes/RegionsScene.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/Level.h"
@@ -33,6 +35,26 @@ constexpr float c_blockedPanShare = 0.1f;
 // The campaign starts in the first frame after the map's scene is made; one more and it has
 // placed everything.
 constexpr int64_t c_mapStartFrames = 2;
+// The share of wins whose reward the bot takes by ad, and of visits on which it shops.
+constexpr float c_adRewardShare = 0.3f;
+constexpr float c_shopChance = 0.7f;
+// The economy's panels, as the map names their controls.
+constexpr const char* c_openUpgrades = "OpenUpgrades";
+// The window that shows a skin the skin upgrade unlocked.
+constexpr const char* c_closeNewLook = "CloseNewLook";
+constexpr const char* c_closeUpgrades = "CloseUpgrades";
+constexpr const char* c_closeProvince = "CloseProvincePanel";
+constexpr const char* c_upgradePrefix = "Upgrade";
+const std::vector<std::string> c_upgradeButtons{"UpgradeProduction", "UpgradeStartUnit",
+                                                "UpgradeSkinUnlock"};
+const std::vector<std::string> c_provinceButtons{"ProvincePower", "ProvinceIncome"};
+
+// The cheapest offer of the open panel that the money pays for.
+std::optional<ScreenReader::Offer> Cheapest(std::vector<ScreenReader::Offer> offers, int money) {
+    std::erase_if(offers, [money](const ScreenReader::Offer& o) { return o.cost > money; });
+    if (offers.empty()) return std::nullopt;
+    return *std::ranges::min_element(offers, {}, &ScreenReader::Offer::cost);
+}
 
 size_t PlayerProvinces() {
     const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
@@ -84,9 +106,10 @@ bool Autoplay::Run(std::string& error) {
 
 // In the order a player answers the screen: the windows first, the map last.
 bool Autoplay::Act() {
-    return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() ||
-           TapIfShown(_screen.EndScreenButton()) || TapIfShown(_screen.PopUpButton()) || Fight() ||
-           TapIfShown(_screen.PlayButton()) || Attack();
+    return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
+           TapIfShown(_screen.EndScreenButton()) || TapIfShown(_screen.PopUpButton()) ||
+           TapIfShown(_screen.NamedButton(c_closeNewLook)) || Fight() ||
+           TapIfShown(_screen.PlayButton()) || Shop() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -121,6 +144,108 @@ bool Autoplay::SearchCountry() {
     _input.Type(_country);
     _input.RunFrames(FramesFor(c_settleSeconds));
     return true;
+}
+
+// The seed decides once per win whether the reward is taken by ad (when one is ready) or plain,
+// which shows a moment later.
+bool Autoplay::TakeWinReward() {
+    if (_winChoice == WinChoice::Taken) return false;
+    const auto bonus = _screen.WinBonusButton();
+    const auto next = _screen.WinNextButton();
+    if (!bonus && !next) return false;
+    if (_winChoice == WinChoice::Undecided)
+        _winChoice = _random.Value() < c_adRewardShare ? WinChoice::Ad : WinChoice::Plain;
+    const bool byAd = _winChoice == WinChoice::Ad && bonus;
+    const auto tap = byAd ? bonus : next;
+    if (!tap) return false;
+    _battle.reward = byAd ? "by ad" : "plain";
+    _winChoice = WinChoice::Taken;
+    return TapAndSettle(*tap);
+}
+
+bool Autoplay::Shop() {
+    switch (_shop) {
+        case ShopStep::None:
+            return false;
+        case ShopStep::Start:
+            return OpenShop();
+        case ShopStep::Upgrades:
+            return BuyUpgrade();
+        case ShopStep::Province:
+            return BuyProvinceLevel();
+        case ShopStep::Close:
+            FinishShopping();
+            return false;
+    }
+    return false;
+}
+
+bool Autoplay::OpenShop() {
+    if (_random.Value() >= c_shopChance && !_triedOther) {
+        _shop = ShopStep::Close;
+        return true;
+    }
+    if (_upgradesFirst) {
+        const auto open = _screen.NamedButton(c_openUpgrades);
+        if (!open) return CloseShop(c_closeUpgrades);
+        _shop = ShopStep::Upgrades;
+        return TapAndSettle(*open);
+    }
+    // The map takes taps once its camera has settled.
+    if (!_screen.MapTakesTaps()) return false;
+    const std::vector<Vector2> markers = _screen.PlayerMarkers();
+    if (markers.empty()) return CloseShop(c_closeProvince);
+    _shop = ShopStep::Province;
+    return TapAndSettle(markers[size_t(_random.Range(0, int(markers.size())))]);
+}
+
+bool Autoplay::BuyUpgrade() {
+    if (const auto offer = Cheapest(_screen.Offers(c_upgradeButtons), Money::MoneyCount())) {
+        _input.Tap(offer->screen);
+        _input.RunFrames(FramesFor(c_settleSeconds));
+        const std::string code = offer->name.substr(std::string(c_upgradePrefix).size());
+        _battle.bought.push_back(code + " " +
+                                 std::to_string(_engine.Prefs().GetInt(code + "_Upgrade", 0)));
+    }
+    return CloseShop(c_closeUpgrades);
+}
+
+bool Autoplay::BuyProvinceLevel() {
+    const ProvinceUpgradeSystem* upgrades =
+        _engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
+    const ProvincePtr province = upgrades ? upgrades->CurrnetProvince() : nullptr;
+    const auto offer = Cheapest(_screen.Offers(c_provinceButtons), Money::MoneyCount());
+    if (offer && province) {
+        _input.Tap(offer->screen);
+        _input.RunFrames(FramesFor(c_settleSeconds));
+        const bool power = offer->name == c_provinceButtons[0];
+        _battle.bought.push_back(
+            std::string(power ? "power " : "income ") +
+            std::to_string(power ? province->PowerLevel() : province->IncomeLevel()) + " on " +
+            province->Name());
+    }
+    return CloseShop(c_closeProvince);
+}
+
+// Nothing bought in the first shop: the other one gets its turn.
+bool Autoplay::CloseShop(const char* closeButton) {
+    if (const auto close = _screen.NamedButton(closeButton)) TapAndSettle(*close);
+    if (_battle.bought.empty() && !_triedOther) {
+        _triedOther = true;
+        _upgradesFirst = !_upgradesFirst;
+        _shop = ShopStep::Start;
+    } else {
+        _shop = ShopStep::Close;
+    }
+    return true;
+}
+
+void Autoplay::FinishShopping() {
+    _shop = ShopStep::None;
+    if (!_linePending) return;
+    _linePending = false;
+    _battle.money = Money::MoneyCount();
+    _report.BattleEnded(_battle);
 }
 
 // One drag: pressed on the strongest source, through the others, released on the target.
@@ -208,7 +333,8 @@ void Autoplay::NoteCaptures() {
 void Autoplay::BattleBegan() {
     _inBattle = true;
     _battleEnded = false;
-    _battle = {Level::Current(), false, PlayerProvinces(), 0, 0, 0};
+    _battle = {Level::Current(), false, PlayerProvinces(), 0, 0, Money::MoneyCount(), 0, {}, {}};
+    _winChoice = WinChoice::Undecided;
     StepForward();
 }
 
@@ -228,8 +354,10 @@ void Autoplay::MapVisited() {
                      " is not used");
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();
-        _battle.money = Money::MoneyCount();
-        _report.BattleEnded(_battle);
+        _linePending = true;
+        _shop = ShopStep::Start;
+        _upgradesFirst = _random.Value() < 0.5f;
+        _triedOther = false;
     } else if (!_inBattle && _levelAtVisit >= 0 && Level::Current() > _levelAtVisit) {
         _report.ProvinceTaken(Level::Current(), PlayerProvinces(), Money::MoneyCount());
     }
@@ -261,6 +389,7 @@ std::string Autoplay::Situation() {
 }
 
 void Autoplay::PrintSummary() {
+    if (_linePending) FinishShopping();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - _wallStart;
     _report.Summary({Level::Current(), PlayerProvinces(), Money::MoneyCount(),
                      _engine.GetTime().realtimeSinceStartup - _startSeconds, wall.count()});

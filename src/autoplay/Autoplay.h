@@ -45,6 +45,15 @@ private:
     bool PickCountry();
     bool SearchCountry();
     bool Fight();
+    bool TakeWinReward();
+    // A visit after a battle: now and then the cheapest upgrade or province level the money
+    // pays for, bought through the panels as a player does.
+    bool Shop();
+    bool OpenShop();
+    bool BuyUpgrade();
+    bool BuyProvinceLevel();
+    bool CloseShop(const char* closeButton);
+    void FinishShopping();
     bool Attack();
     bool PanTowards(Vector2 place);
     float PanStroke() const;
@@ -85,4 +94,11 @@ private:
     int _levelAtVisit = -1;
     // Where the nearest attack button was before the map was last dragged or zoomed towards it.
     std::optional<Vector2> _nearestBeforeMove;
+    // The battle whose line waits for the shopping of the visit after it.
+    bool _linePending = false;
+    enum class WinChoice { Undecided, Plain, Ad, Taken };
+    WinChoice _winChoice = WinChoice::Undecided;
+    enum class ShopStep { None, Start, Upgrades, Province, Close };
+    ShopStep _shop = ShopStep::None;
+    bool _upgradesFirst = true, _triedOther = false;
 };

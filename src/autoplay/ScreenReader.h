@@ -66,6 +66,23 @@ public:
     std::vector<BattleTactics::Base> BattleBases();
     std::vector<int> BattleOwners() const;
     std::optional<Vector2> EndScreenButton();
+    // The win screen's two ways to take the reward: by an ad, and the plain one.
+    std::optional<Vector2> WinBonusButton();
+    std::optional<Vector2> WinNextButton();
+
+    // The economy. A buy button on screen that takes taps, with the price it shows.
+    struct Offer {
+        std::string name;
+        int cost = 0;
+        Vector2 screen;
+    };
+    std::vector<Offer> Offers(const std::vector<std::string>& names);
+    // A visible button of this name that takes taps.
+    std::optional<Vector2> NamedButton(const std::string& name);
+    // The markers of the player's provinces a tap reaches now.
+    std::vector<Vector2> PlayerMarkers();
+    // The map answers taps on its objects now (no battle, no camera move).
+    bool MapTakesTaps() const;
     // The way back from the end screen has begun: the AI turn, then the map's reload.
     bool Returning() const;
 
@@ -75,6 +92,7 @@ private:
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
     std::optional<Vector2> MapButton(const char* name);
+    std::optional<Vector2> EndScreenElement(const std::string& name);
     bool CoveredByUi(Vector2 screen);
     const std::vector<UiElementInfo>& Elements();
 

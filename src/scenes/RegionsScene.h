@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "scenes/BattleScene.h"
+#include "scenes/EconomySceneParts.h"
 #include "worldmap/CampaignSettings.h"
 
 class ScaleRegionBallsSystem;
@@ -31,6 +32,7 @@ struct Parts {
     Ref<GameNotification> notifications;
     // The control that opens the map for taps ("Play").
     Ref<SceneObject> playButton;
+    EconomySceneParts::Parts economy;
 };
 
 // The registered builder: the designer values from the game's data.

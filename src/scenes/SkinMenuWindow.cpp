@@ -200,11 +200,17 @@ Parts Make(Scene& scene) {
     mover._points = {c_panelLow, c_panelHigh};
     panel.Button("MoveSkinMenu", "Move", UiAnchors::At({0.5f, 0}, c_wideButton, {230, 260}))
         .onClick.AddListener([&mover] { mover.Move(); });
+    Button& buySkin =
+        Styled(panel.Button("BuySkin", "", UiAnchors::At({0.5f, 0}, c_wideButton, {-230, 260})),
+               c_doneColor);
+    parts.skinBuyButton = &buySkin;
     auto& checker = panel.Object().AddComponent<SkinFlagChecker>();
+    checker._skinBuyButton = &buySkin.GetObject();
     checker._menuSkin = &menu;
     checker._flagContainer = &flags;
     checker._flagBuyButton = &buyFlag.GetObject();
     checker._startButton = &done;
+    parts.doneButton = &done;
 
     UiBuilder offerCanvas = UiBuilder::MakeCanvas(scene, "Flag Offer", c_windowOrder);
     parts.flagOffer = &MakeFlagOffer(offerCanvas, unlocker, flags);

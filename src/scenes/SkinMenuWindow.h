@@ -22,6 +22,10 @@ struct Parts {
     Ref<Button> openButton;
     Ref<SceneObject> newLook;
     Ref<FlagComplectPanel> flagOffer;
+    // The menu's button that buys a new hat or face; the economy binds it.
+    Ref<Button> skinBuyButton;
+    // The menu's close control.
+    Ref<Button> doneButton;
 };
 
 Parts Make(Scene& scene);

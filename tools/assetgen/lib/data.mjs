@@ -110,6 +110,7 @@ export function economyData() {
     ['AdsColor', [0.95, 0.65, 0.15, 1], 'UpgradeDisplayer _adsColor.'],
     ['NoMoneyColor', [0.75, 0.75, 0.75, 1], 'SkinBuyDisplayer _noColor.'],
     ['ProvinceTagColor', [0.2, 0.2, 0.2, 0], 'ProvinceUpgradeSystem _tagColor, added to the selected province.'],
+    ['ProvinceMarkersFromLevel', 2, 'OpenOnSomeLevel _openWithLevel of the province markers: the level from which they show.'],
     ['WinMultipliers', [3, 5, 7], 'OnWinBonusReward _multLine.'],
     ['GiftCountToTake', 3, 'GiftMenu _countToTake.'],
     ['GiftLevelOffset', 1, 'GiftMenu _levelOffset.'],
