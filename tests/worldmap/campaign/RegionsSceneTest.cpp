@@ -19,6 +19,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scenes/RegionsScene.h"
 #include "shell/MenuUI.h"
 #include "skins/SkinSystem.h"
@@ -117,6 +118,12 @@ protected:
         CameraToRegion::PutMainCameraOver(engine, button.GetTransform().Position());
         TapWorld(button.GetTransform().Position());
     }
+    // The text of the first active label of that name.
+    std::string ShownText(const std::string& name) {
+        for (const Text* text : engine.GetScene().FindObjectsOfType<Text>())
+            if (text->GetObject().Name() == name) return text->GetText();
+        return "(no " + name + ")";
+    }
     void PressKey(KeyCode key) {
         engine.GetInput().FeedKey(key, true);
         Frames(1);
@@ -165,6 +172,34 @@ TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
     ASSERT_TRUE(after.MainBall);
     EXPECT_EQ(after.MainBall->GetTransform().Position().XY(),
               (after.ProvinceWithKing->Pos() - Vector3{0, 0.1f, 0}).XY());
+}
+
+// What the player has stays in view: the map's top bar counts the level and the provinces, the
+// battle names its level, and the win screen says what the battle brought.
+TEST_F(RegionsSceneRun, TheTopBarTheBattleAndTheWinScreenTellWhatThePlayerHas) {
+    Load();
+    EXPECT_EQ(ShownText("LevelText"), "LEVEL 2");
+    EXPECT_EQ(ShownText("ProvincesText"), "7 provinces");
+    EXPECT_EQ(ShownText("IncomeText").front(), '+');
+
+    AttackFirstTarget();
+    Frames(1);
+    EXPECT_EQ(ShownText("Battle Level"), "LEVEL 2");
+    PressKey(KeyCode::F1);
+    Seconds(1);
+    const int taken = int(Campaign().Fractions[c_player].Provinces.size()) - 7;
+    ASSERT_GT(taken, 0);
+    EXPECT_EQ(ShownText("Summary"), "Level 3 reached, " + std::to_string(taken) +
+                                        (taken == 1 ? " province" : " provinces") + " taken");
+
+    Load();
+    const size_t provinces = Campaign().Fractions[c_player].Provinces.size();
+    EXPECT_EQ(ShownText("LevelText"), "LEVEL 3");
+    EXPECT_EQ(ShownText("ProvincesText"), std::to_string(provinces) + " provinces");
+    // Live: a change shows in the next frame.
+    Level::SetCurrent(7);
+    Frames(1);
+    EXPECT_EQ(ShownText("LevelText"), "LEVEL 8");
 }
 
 // The first battle of a run is framed at the area's size: the banner strip check lets the
