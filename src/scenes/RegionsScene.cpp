@@ -18,15 +18,16 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/EconomySceneParts.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "shell/BattleSummary.h"
 #include "shell/EndStageController.h"
+#include "shell/EscapeCloser.h"
 #include "shell/RestartScene.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
@@ -367,6 +368,13 @@ void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income) {
     MakeLoseScreen(canvas, end, manager);
 }
 
+// Escape closes the window on top through its own close button, as a click on it would.
+void MakeEscapeCloser(Scene& scene) {
+    auto& closer = scene.CreateObject("Escape").AddComponent<EscapeCloser>();
+    closer._closeButtons = {"CloseUpgrades", "CloseProvincePanel", "ClosePassive",
+                            "NoExtraMoney",  "CloseNewLook",       "SkinMenuDone"};
+}
+
 // Now and then an enemy marches on the player: the window with its three answers, and the
 // chance on each visit that it is queued.
 void MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
@@ -513,6 +521,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         MakeEndScreens(scene, *parts.battle.manager, *campaign._income);
         MakeEnemyAttack(scene, ai);
         const SkinMenuWindow::Parts skins = SkinMenuWindow::Make(scene);
+        MakeEscapeCloser(scene);
         parts.economy =
             EconomySceneParts::Make(scene, {campaign, *parts.battle.manager, targets, scaler,
                                             *parts.battle.generator->StartUnits, skins});

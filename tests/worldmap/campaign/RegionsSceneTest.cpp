@@ -124,6 +124,11 @@ protected:
             if (text->GetObject().Name() == name) return text->GetText();
         return "(no " + name + ")";
     }
+    Button* ShownButton(const std::string& name) {
+        for (Button* button : engine.GetScene().FindObjectsOfType<Button>())
+            if (button->GetObject().Name() == name) return button;
+        return nullptr;
+    }
     void PressKey(KeyCode key) {
         engine.GetInput().FeedKey(key, true);
         Frames(1);
@@ -200,6 +205,30 @@ TEST_F(RegionsSceneRun, TheTopBarTheBattleAndTheWinScreenTellWhatThePlayerHas) {
     Level::SetCurrent(7);
     Frames(1);
     EXPECT_EQ(ShownText("LevelText"), "LEVEL 8");
+}
+
+// Escape closes the window on top, then the one under it; with none up it changes nothing.
+TEST_F(RegionsSceneRun, EscapeClosesTheTopWindowFirst) {
+    Load();
+    ASSERT_TRUE(ShownButton("OpenUpgrades"));
+    ShownButton("OpenUpgrades")->onClick.Invoke();
+    Seconds(1);
+    ASSERT_TRUE(ShownButton("ExtraMoneyButton"));
+    ShownButton("ExtraMoneyButton")->onClick.Invoke();
+    Seconds(1);
+    ASSERT_TRUE(ShownButton("NoExtraMoney"));
+    ASSERT_TRUE(ShownButton("CloseUpgrades"));
+
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_FALSE(ShownButton("NoExtraMoney"));
+    EXPECT_TRUE(ShownButton("CloseUpgrades"));
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_FALSE(ShownButton("CloseUpgrades"));
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_TRUE(ShownButton("OpenUpgrades"));
 }
 
 // The first battle of a run is framed at the area's size: the banner strip check lets the
