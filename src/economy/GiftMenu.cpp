@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/NewLevelSystem.h"
 #include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
@@ -12,14 +11,15 @@
 #include "worldmap/model/Level.h"
 
 void GiftMenu::Awake() {
-    _onNewLevel = NewLevelSystem::OnNewLevel.AddListener([self = Ref<GiftMenu>(this)] {
-        if (self) self->OpenElements();
-    });
+    if (_onNewLevelEvent)
+        _onNewLevel = _onNewLevelEvent->AddListener([self = Ref<GiftMenu>(this)] {
+            if (self) self->OpenElements();
+        });
     ColourElements(Level::Current() % _countToTake);
 }
 
 void GiftMenu::OnDestroy() {
-    NewLevelSystem::OnNewLevel.RemoveListener(_onNewLevel);
+    if (_onNewLevelEvent) _onNewLevelEvent->RemoveListener(_onNewLevel);
 }
 
 void GiftMenu::ColourElements(int count) {

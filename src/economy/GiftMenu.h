@@ -26,6 +26,8 @@ public:
     int _levelOffset = 1;
     std::vector<Ref<PopUp>> _popUps;
     Ref<PopUp> _extraPopUp;
+    // The once-per-level event, which the scene hands over before the bar wakes.
+    Event<>* _onNewLevelEvent = nullptr;
 
     // Gives the next gift window its turn.
     void OpenGiftBonus();

@@ -12,13 +12,14 @@
 #include "shell/CanvasGroupShowUp.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/model/MapBall.h"
+#include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
-constexpr int c_player = RegionFractionsSystem::c_playerFraction;
+// The player's country is the first of the fraction list.
+constexpr int c_player = 0;
 constexpr size_t c_usedFractionCapacity = 8;
 constexpr size_t c_markerCapacity = 40;
 }  // namespace
@@ -26,15 +27,15 @@ constexpr size_t c_markerCapacity = 40;
 void ProvinceUpgradeSystem::Awake() {
     _usedFraction.reserve(c_usedFractionCapacity);
     _provinceButtons.reserve(c_markerCapacity);
-    if (RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get())
-        LastID = int(campaign->Fractions.size());
+    if (WorldState* campaign = WorldState::Current.Get()) LastID = int(campaign->Fractions.size());
     const Ref<ProvinceUpgradeSystem> self = this;
     _onSkin = SkinSystem::OnSkinUpdate.AddListener([self] {
         if (self) self->UpdateSkin();
     });
-    RegionFractionsSystem::OnRegionsStart.AddListener([self] {
-        if (self) self->Generate();
-    });
+    if (_onRegionsStart)
+        _onRegionsStart->AddListener([self] {
+            if (self) self->Generate();
+        });
     OnNewProvinceSet.AddListener([this](const ProvincePtr& province) { SetTargets(province); });
 }
 
@@ -43,7 +44,7 @@ void ProvinceUpgradeSystem::OnDestroy() {
 }
 
 void ProvinceUpgradeSystem::Generate() {
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
+    const WorldState* campaign = WorldState::Current.Get();
     if (!campaign || campaign->Fractions.empty()) return;
     // Copied: a marker's creation must not see the list change under it.
     const std::vector<ProvincePtr> own = campaign->Fractions.front().Provinces;
@@ -86,7 +87,7 @@ void ProvinceUpgradeSystem::OnMarkerTap(const ProvincePtr& province,
 void ProvinceUpgradeSystem::RegisterBall(int fraction) {
     if (std::ranges::find(_usedFraction, fraction) != _usedFraction.end()) return;
     _usedFraction.push_back(fraction);
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
+    const WorldState* campaign = WorldState::Current.Get();
     if (!_scale || !campaign || fraction < 0 || size_t(fraction) >= campaign->Fractions.size())
         return;
     if (const Ref<MapBall>& ball = campaign->Fractions[size_t(fraction)].MainBall)

@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+#include "worldmap/model/LazyEvent.h"
 #include "worldmap/model/Province.h"
 
 class CanvasGroupShowUp;
@@ -41,10 +42,13 @@ public:
     std::vector<Ref<ProvinceUpgrade>> _upgrades;
     std::vector<Ref<UpgradeDisplayer>> _displays;  // entry i is the button of upgrade i
     Color _tagColor{0.2f, 0.2f, 0.2f, 0};
+    // The map's ready event, which the scene hands over before the system wakes; it builds the
+    // markers.
+    LazyEvent* _onRegionsStart = nullptr;
 
     Event<const ProvincePtr&> OnNewProvinceSet;
 
-    // Builds the markers once the map is ready.
+    // Builds the markers.
     void Generate();
     const ProvincePtr& CurrnetProvince() const { return _currnetProvince; }
     void SetCurrnetProvince(const ProvincePtr& province);

@@ -4,6 +4,7 @@
 
 #include "ads/RewardButtonStatus.h"
 #include "battle/GameManager.h"
+#include "battle/NewLevelSystem.h"
 #include "economy/DailyMoneyBonus.h"
 #include "economy/EconomyDump.h"
 #include "economy/EconomySettings.h"
@@ -282,6 +283,7 @@ ProvinceUpgradeSystem& MakeProvinceUpgrades(Scene& scene, const Context& context
     SceneObject& object = scene.CreateObject("Province Upgrades");
     auto& system = object.AddComponent<ProvinceUpgradeSystem>();
     system._provinceButton = ProvinceMarker();
+    system._onRegionsStart = &RegionFractionsSystem::OnRegionsStart;
     SceneObject& markers = scene.CreateObject("Province Markers");
     system._stateParent = &markers;
     markers.AddComponent<OpenOnSomeLevel>()._openWithLevel = settings.ProvinceMarkersFromLevel;
@@ -371,6 +373,7 @@ GiftMenu& MakeGiftBar(Scene& scene, UiBuilder& hud, const Context& context,
                       const EconomySettings& settings) {
     UiBuilder& bar = hud.Panel("Gift Bar", UiAnchors::At({0.5f, 1}, {260, 80}, {0, -190}));
     auto& gifts = bar.Object().AddComponent<GiftMenu>();
+    gifts._onNewLevelEvent = &NewLevelSystem::OnNewLevel;
     for (int i = 0; i < settings.GiftCountToTake; ++i) {
         Image& mark = bar.Image("Gift" + std::to_string(i + 1), nullptr,
                                 UiAnchors::At({0.5f, 0.5f}, c_giftSize, {float(i - 1) * 90, 0}));

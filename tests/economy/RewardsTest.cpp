@@ -204,7 +204,11 @@ protected:
     };
 
     GiftMenu& Bar(CountingPopUp& gift) {
-        auto& bar = Make<GiftMenu>("Gift Bar");
+        SceneObject& object = scene().CreateObject("Gift Bar");
+        object.SetActive(false);
+        auto& bar = object.AddComponent<GiftMenu>();
+        bar._onNewLevelEvent = &NewLevelSystem::OnNewLevel;
+        object.SetActive(true);
         bar._popUps = {&gift};
         for (int i = 0; i < 3; ++i) bar._giftElements.push_back(&Make<Image>("Gift Mark"));
         return bar;
