@@ -36,6 +36,12 @@ bool IsKeyboardEvent(Uint32 type) {
     return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT ||
            type == SDL_TEXTEDITING;
 }
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    return key.keysym.sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(Engine& engine, Services& services, WindowSettings settings)
@@ -120,7 +126,19 @@ bool GameWindow::HandleOwnEvent(const SDL_Event& event) {
         }
         return true;
     }
-    return HandleConsoleKey(event);
+    return HandleFullscreenKey(event) || HandleConsoleKey(event);
+}
+
+// F11 or Alt+Enter: the window fills the desktop, or comes back to its own size.
+bool GameWindow::HandleFullscreenKey(const SDL_Event& event) {
+    if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || !IsFullscreenKey(event.key))
+        return false;
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+        const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Warning(std::string("fullscreen could not be toggled: ") + SDL_GetError());
+    }
+    return true;
 }
 
 bool GameWindow::HandleConsoleKey(const SDL_Event& event) {

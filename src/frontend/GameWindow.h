@@ -44,8 +44,9 @@ public:
 private:
     void OpenSound();
     void PumpEvents();
-    // Events the window keeps for itself: quit, resize, the ad card and the console.
+    // Events the window keeps for itself: quit, resize, the ad card, fullscreen and the console.
     bool HandleOwnEvent(const SDL_Event& event);
+    bool HandleFullscreenKey(const SDL_Event& event);
     bool HandleConsoleKey(const SDL_Event& event);
     void UpdateScreenSize();
     void WaitForNextFrame(uint64_t frameStartTicks);

@@ -28,7 +28,9 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/LevelShower.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/CameraToRegion.h"
@@ -91,6 +93,15 @@ Color BarColor(int fraction) {
     return painted ? SkinSystem::GetSkin(fraction)->BodyColor() : skins->_nuteralSkin->BodyColor();
 }
 
+// The battle's level above the board, shown from the battle's start.
+void MakeLevelLabel(UiBuilder& hud, GameManager& manager) {
+    Text& label = hud.Label("Battle Level", "", UiAnchors::At({0.5f, 1}, {600, 90}, {0, -55}), 60);
+    label.GetObject().AddComponent<LevelShower>()._text = &label;
+    SceneObject& object = label.GetObject();
+    object.SetActive(false);
+    manager.OnBattleStartEvent.AddListener([&object] { object.SetActive(true); });
+}
+
 void MakeProgressBar(Scene& scene, Parts& parts, ProgressBarGameManager& component) {
     UiBuilder hud = UiBuilder::MakeCanvas(scene, "Battle HUD");
     UiBuilder& bar =
@@ -101,6 +112,7 @@ void MakeProgressBar(Scene& scene, Parts& parts, ProgressBarGameManager& compone
     progress._sliderTemplate = SliderTemplate();
     progress._firstSlider =
         scene.Instantiate(progress._sliderTemplate, &bar.Object()).GetComponent<Image>();
+    MakeLevelLabel(hud, *parts.manager);
     component._barObject = &bar.Object();
     component._bar = &progress;
     bar.Object().SetActive(false);

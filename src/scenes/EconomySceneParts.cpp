@@ -47,6 +47,7 @@
 #include "skins/SkinFlagChecker.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/catalogue/SkinArray.h"
+#include "worldmap/MapStatusShower.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/model/SaveProvinceSystem.h"
@@ -403,6 +404,23 @@ void MakeMoneyBar(UiBuilder& hud) {
         &bar.Label("MoneyText", "", UiAnchors::At({0.5f, 0.5f}, {280, 100}, {40, 0}), 60);
 }
 
+// Either side of the money: the coming battle's level on the left; the provinces held and
+// what one more conquest pays on the right.
+void MakeStatusBar(UiBuilder& hud, IncomeUpgrade& income) {
+    auto& status = hud.Object().AddComponent<MapStatusShower>();
+    status._income = &income;
+    UiBuilder& level = hud.Panel("Level Bar", UiAnchors::At({0, 1}, {300, 110}, {165, -90}));
+    level.Object().AddComponent<Image>().color = c_panelColor;
+    status._levelText = &level.Label("LevelText", "", UiAnchors::Stretch(), 52);
+    UiBuilder& holdings =
+        hud.Panel("Provinces Bar", UiAnchors::At({1, 1}, {300, 110}, {-165, -90}));
+    holdings.Object().AddComponent<Image>().color = c_panelColor;
+    status._provincesText =
+        &holdings.Label("ProvincesText", "", UiAnchors::At({0.5f, 1}, {290, 55}, {0, -30}), 40);
+    status._incomeText =
+        &holdings.Label("IncomeText", "", UiAnchors::At({0.5f, 0}, {290, 50}, {0, 30}), 36);
+}
+
 // The skin menu covers the map's top: the money bar goes while it is open.
 void HideWithSkinMenu(SceneObject& hud, const SkinMenuWindow::Parts& skins) {
     if (skins.openButton) skins.openButton->onClick.AddListener([&hud] { hud.SetActive(false); });
@@ -478,6 +496,7 @@ Parts Make(Scene& scene, const Context& context) {
 
     UiBuilder hud = UiBuilder::MakeCanvas(scene, "Money", c_hudOrder);
     MakeMoneyBar(hud);
+    MakeStatusBar(hud, income);
     parts.upgradePanel = &MakeUpgradePanel(scene, hud, upgrades, income, settings);
     parts.provinces = &MakeProvinceUpgrades(scene, context, settings);
 

@@ -22,13 +22,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/EconomySceneParts.h"
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
+#include "shell/BattleSummary.h"
 #include "shell/EndStageController.h"
+#include "shell/EscapeCloser.h"
 #include "shell/RestartScene.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
@@ -328,25 +331,36 @@ MapWindow MakeWindow(UiBuilder& canvas, const char* name) {
     return {screen.Object(), box};
 }
 
+// The line under an end screen's title telling what the battle won or lost.
+void MakeSummary(const MapWindow& window, bool won, GameManager& manager, const UiAnchors& at,
+                 int fontSize) {
+    auto& summary = window.screen.AddComponent<BattleSummary>();
+    summary._won = won;
+    summary._text = &window.box.Label("Summary", "", at, fontSize);
+    manager.OnBattleStartEvent.AddListener([&summary] { summary.RememberStart(); });
+}
+
 // The lose screen: its one button lets the AI countries move and reloads the map.
-void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, Event<>& shownBy) {
+void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager) {
     const MapWindow window = MakeWindow(canvas, "Lose Screen");
     window.box.Label("Title", "Defeat", UiAnchors::Center({800, 200}, {0, 120}), 96);
+    MakeSummary(window, false, manager, UiAnchors::Center({800, 60}, {0, -10}), 44);
     window.box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
         .onClick.AddListener([&end] { end.RestartGameWithAD(); });
     SceneObject& screen = window.screen;
-    shownBy.AddListener([&screen] { screen.SetActive(true); });
+    manager.OnLoseEvent.AddListener([&screen] { screen.SetActive(true); });
 }
 
 // The win screen: the reward for the conquest, plain or multiplied by an ad; taking either
 // leads back to the map.
-void MakeWinScreen(UiBuilder& canvas, EndStageController& end, Event<>& shownBy,
+void MakeWinScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
                    IncomeUpgrade& income) {
     const MapWindow window = MakeWindow(canvas, "Win Screen");
-    window.box.Label("Title", "Victory!", UiAnchors::Center({800, 140}, {0, 210}), 96);
+    window.box.Label("Title", "Victory!", UiAnchors::Center({800, 120}, {0, 235}), 96);
+    MakeSummary(window, true, manager, UiAnchors::Center({800, 50}, {0, 150}), 40);
     EconomySceneParts::MakeWinReward(window.screen, window.box, income, end);
     SceneObject& screen = window.screen;
-    shownBy.AddListener([&screen] { screen.SetActive(true); });
+    manager.OnWinEvent.AddListener([&screen] { screen.SetActive(true); });
 }
 
 void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income) {
@@ -354,8 +368,16 @@ void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income) {
     auto& end = canvas.Object().AddComponent<EndStageController>();
     end._fader = &canvas.Object().AddComponent<Animator>();
     end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
-    MakeWinScreen(canvas, end, manager.OnWinEvent, income);
-    MakeLoseScreen(canvas, end, manager.OnLoseEvent);
+    MakeWinScreen(canvas, end, manager, income);
+    MakeLoseScreen(canvas, end, manager);
+}
+
+// Escape closes the window on top through its own close button, as a click on it would.
+void MakeEscapeCloser(Scene& scene) {
+    auto& closer = scene.CreateObject("Escape").AddComponent<EscapeCloser>();
+    closer._closeButtons = {"CloseUpgrades", "CloseProvincePanel", "ClosePassive",
+                            "NoExtraMoney",  "CloseNewLook",       "SkinMenuDone",
+                            "CloseDialog",   "ClosePack",          "NukeCancel"};
 }
 
 // Now and then an enemy marches on the player: the window with its three answers, and the
@@ -529,6 +551,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);
         BindLootBoxes(parts.lootBoxes, parts);
+        MakeEscapeCloser(scene);
         parts.economy =
             EconomySceneParts::Make(scene, {campaign, *parts.battle.manager, targets, scaler,
                                             *parts.battle.generator->StartUnits, parts.skins});

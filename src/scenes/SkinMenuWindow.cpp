@@ -326,7 +326,7 @@ Parts Make(Scene& scene, std::function<void()> repaintPlayer) {
     auto& mover = panel.Object().AddComponent<SkinMenuMover>();
     mover._panel = panel.Object().GetComponent<RectTransform>();
     mover._points = {c_panelLow, c_panelHigh};
-    panel.Button("MoveSkinMenu", "Move", UiAnchors::At({0.5f, 0}, c_wideButton, {230, 260}))
+    panel.Button("MoveSkinMenu", "Move panel", UiAnchors::At({0.5f, 0}, c_wideButton, {230, 260}))
         .onClick.AddListener([&mover] { mover.Move(); });
     Button& buySkin =
         Styled(panel.Button("BuySkin", "", UiAnchors::At({0.5f, 0}, c_wideButton, {-230, 260})),

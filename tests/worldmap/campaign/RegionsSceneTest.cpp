@@ -20,6 +20,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "scenes/RegionsScene.h"
 #include "shell/EndStageController.h"
 #include "shell/MenuUI.h"
@@ -119,6 +120,17 @@ protected:
         CameraToRegion::PutMainCameraOver(engine, button.GetTransform().Position());
         TapWorld(button.GetTransform().Position());
     }
+    // The text of the first active label of that name.
+    std::string ShownText(const std::string& name) {
+        for (const Text* text : engine.GetScene().FindObjectsOfType<Text>())
+            if (text->GetObject().Name() == name) return text->GetText();
+        return "(no " + name + ")";
+    }
+    Button* ShownButton(const std::string& name) {
+        for (Button* button : engine.GetScene().FindObjectsOfType<Button>())
+            if (button->GetObject().Name() == name) return button;
+        return nullptr;
+    }
     void PressKey(KeyCode key) {
         engine.GetInput().FeedKey(key, true);
         Frames(1);
@@ -178,6 +190,58 @@ TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
     ASSERT_TRUE(after.MainBall);
     EXPECT_EQ(after.MainBall->GetTransform().Position().XY(),
               (after.ProvinceWithKing->Pos() - Vector3{0, 0.1f, 0}).XY());
+}
+
+// What the player has stays in view: the map's top bar counts the level and the provinces, the
+// battle names its level, and the win screen says what the battle brought.
+TEST_F(RegionsSceneRun, TheTopBarTheBattleAndTheWinScreenTellWhatThePlayerHas) {
+    Load();
+    EXPECT_EQ(ShownText("LevelText"), "LEVEL 2");
+    EXPECT_EQ(ShownText("ProvincesText"), "7 provinces");
+    EXPECT_EQ(ShownText("IncomeText").front(), '+');
+
+    AttackFirstTarget();
+    Frames(1);
+    EXPECT_EQ(ShownText("Battle Level"), "LEVEL 2");
+    PressKey(KeyCode::F1);
+    Seconds(1);
+    const int taken = int(Campaign().Fractions[c_player].Provinces.size()) - 7;
+    ASSERT_GT(taken, 0);
+    EXPECT_EQ(ShownText("Summary"), "Level 3 reached, " + std::to_string(taken) +
+                                        (taken == 1 ? " province" : " provinces") + " taken");
+
+    Load();
+    const size_t provinces = Campaign().Fractions[c_player].Provinces.size();
+    EXPECT_EQ(ShownText("LevelText"), "LEVEL 3");
+    EXPECT_EQ(ShownText("ProvincesText"), std::to_string(provinces) + " provinces");
+    // Live: a change shows in the next frame.
+    Level::SetCurrent(7);
+    Frames(1);
+    EXPECT_EQ(ShownText("LevelText"), "LEVEL 8");
+}
+
+// Escape closes the window on top, then the one under it; with none up it changes nothing.
+TEST_F(RegionsSceneRun, EscapeClosesTheTopWindowFirst) {
+    Load();
+    ASSERT_TRUE(ShownButton("OpenUpgrades"));
+    ShownButton("OpenUpgrades")->onClick.Invoke();
+    Seconds(1);
+    ASSERT_TRUE(ShownButton("ExtraMoneyButton"));
+    ShownButton("ExtraMoneyButton")->onClick.Invoke();
+    Seconds(1);
+    ASSERT_TRUE(ShownButton("NoExtraMoney"));
+    ASSERT_TRUE(ShownButton("CloseUpgrades"));
+
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_FALSE(ShownButton("NoExtraMoney"));
+    EXPECT_TRUE(ShownButton("CloseUpgrades"));
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_FALSE(ShownButton("CloseUpgrades"));
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_TRUE(ShownButton("OpenUpgrades"));
 }
 
 // The battle's start writes the map's changed records at once, through the saver the scene

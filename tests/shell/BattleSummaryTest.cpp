@@ -1,0 +1,29 @@
+// The end screens' line about the battle: what a win brought, what a loss cost.
+#include <gtest/gtest.h>
+
+#include "shell/BattleSummary.h"
+
+namespace {
+
+struct SummaryCase {
+    bool won;
+    int levelReached, before, after;
+    const char* expected;
+};
+
+class BattleSummaryLine : public testing::TestWithParam<SummaryCase> {};
+
+TEST_P(BattleSummaryLine, SaysWhatTheBattleBroughtOrCost) {
+    const SummaryCase& c = GetParam();
+    EXPECT_EQ(BattleSummary::Describe(c.won, c.levelReached, c.before, c.after), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BattleSummaryLine,
+    testing::Values(SummaryCase{true, 4, 7, 10, "Level 5 reached, 3 provinces taken"},
+                    SummaryCase{true, 0, 1, 2, "Level 1 reached, 1 province taken"},
+                    SummaryCase{false, 4, 7, 6, "1 province lost, 6 left"},
+                    SummaryCase{false, 4, 9, 6, "3 provinces lost, 6 left"},
+                    SummaryCase{false, 4, 7, 7, "No land taken; your 7 provinces hold"}));
+
+}  // namespace
