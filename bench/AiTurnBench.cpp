@@ -73,14 +73,22 @@ BENCHMARK(AiTurn)->Unit(benchmark::kMillisecond);
 // kings and the changed regions written to the save file. Engine frames of the whole map count.
 void AiTurnAsPlayed(benchmark::State& state) {
     RealMap map;
+    int64_t waited = 0;
     for (auto _ : state) {
         const RoutineHandle turn = map.ai->StartRoutine(map.ai->BotTurnAsync());
-        while (map.ai->IsRoutineRunning(turn)) map.engine.Tick(float(c_frameSeconds));
+        while (map.ai->IsRoutineRunning(turn)) {
+            map.engine.Tick(float(c_frameSeconds));
+            ++waited;
+        }
         state.PauseTiming();
         Log::Clear();
         state.ResumeTiming();
     }
     ReportFrames(state);
+    // What the player sees: the engine frames from the turn's start to its end, whatever each
+    // of them costs.
+    state.counters["frames_the_player_waits"] =
+        benchmark::Counter(double(waited), benchmark::Counter::kAvgIterations);
     state.counters["file_writes"] = benchmark::Counter(double(map.engine.Saves().FileWrites()),
                                                        benchmark::Counter::kAvgIterations);
 }

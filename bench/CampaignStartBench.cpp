@@ -1,11 +1,13 @@
 // The campaign start over the real world map, from a save in which every region has a record
-// (a few provinces changed hands, counters set), the player holds France and every country's
-// king position is stored: the first frame of the "Regions" scene, in which every region is
-// loaded and replayed, the kings and their balls are placed, the region links applied and the
-// attack targets built. Compare against the 16.6 ms frame of a 60 fps phone.
+// (a few provinces changed hands, counters set), the player holds a country (France, or Russia
+// for a large one) and every country's king position is stored: the build of the "Regions"
+// scene and its first frame, in which every region is loaded and replayed, the kings and their
+// balls are placed, the region links applied and the attack targets built. Aim: within the
+// 16.6 ms frame of a 60 fps phone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -21,11 +23,10 @@
 
 namespace {
 
-constexpr const char* c_playerCountry = "France";
 // Every seventh province of a region has changed hands since the authored map.
 constexpr size_t c_changeEvery = 7;
 
-void PopulateSave(Engine& engine) {
+void PopulateSave(Engine& engine, const std::string& playerCountry) {
     SaveStore& saves = engine.Saves();
     const WorldMapData& map = WorldMapData::Get();
     const int countries = int(map.Fractions.size());
@@ -36,7 +37,7 @@ void PopulateSave(Engine& engine) {
         record.ProvIncome.assign(count, 1);
         record.ProvinceZombieDeffence.assign(count, 0);
         for (size_t i = 0; i < count; ++i) {
-            const bool players = region.Name == c_playerCountry;
+            const bool players = region.Name == playerCountry;
             if (players || i % c_changeEvery == c_changeEvery - 1)
                 record.ProvChanges.push_back(
                     {int32_t(i),
@@ -53,21 +54,21 @@ void PopulateSave(Engine& engine) {
     Level::SetCurrent(3);
 }
 
-void BM_CampaignStart(benchmark::State& state) {
+void BM_CampaignStart(benchmark::State& state, const char* playerCountry) {
     Log::SetEcho(false);
     Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
     Engine engine;
     engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
-    PopulateSave(engine);
+    PopulateSave(engine, playerCountry);
     int64_t writes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Every visit after a battle comes back through a reload from inside the game.
         engine.Saves().SaveBool(WorldMapKeys::WasRestart, true);
         engine.Scenes().LoadScene(RegionsScene::Name);
-        engine.Tick(1.f / 60);  // builds the scene at the end of the frame
         const int64_t before = engine.Saves().FileWrites();
         state.ResumeTiming();
+        engine.Tick(1.f / 60);  // builds the scene at the end of the frame
         engine.Tick(1.f / 60);  // the campaign start
         state.PauseTiming();
         writes = engine.Saves().FileWrites() - before;
@@ -82,6 +83,11 @@ void BM_CampaignStart(benchmark::State& state) {
         RegionFractionsSystem::GetAllProvincesFromRegions(RegionFractionsSystem::Instance->Regions)
             .size());
 }
-BENCHMARK(BM_CampaignStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_CampaignStart, France_aim_16ms, "France")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_CampaignStart, Russia_aim_16ms, "Russia")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace

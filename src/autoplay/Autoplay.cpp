@@ -33,6 +33,11 @@ constexpr float c_blockedPanShare = 0.1f;
 // The campaign starts in the first frame after the map's scene is made; one more and it has
 // placed everything.
 constexpr int64_t c_mapStartFrames = 2;
+// The share of map events the bot says yes to, and of map visits on which it fires the nuke.
+constexpr float c_yesShare = 0.5f;
+constexpr float c_nukeShare = 0.2f;
+// How many looks for a target nuke mode gets before the bot gives up on it.
+constexpr int c_nukeLooks = 30;
 
 size_t PlayerProvinces() {
     const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
@@ -82,11 +87,13 @@ bool Autoplay::Run(std::string& error) {
     return _error.empty();
 }
 
-// In the order a player answers the screen: the windows first, the map last.
+// In the order a player answers the screen: the windows first, the map last; nothing while an ad
+// covers the game.
 bool Autoplay::Act() {
+    if (_screen.AdShowing()) return false;
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() ||
-           TapIfShown(_screen.EndScreenButton()) || TapIfShown(_screen.PopUpButton()) || Fight() ||
-           TapIfShown(_screen.PlayButton()) || Attack();
+           TapIfShown(_screen.EndScreenButton()) || AnswerPopUp() || Fight() ||
+           TapIfShown(_screen.PlayButton()) || Nuke() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -121,6 +128,86 @@ bool Autoplay::SearchCountry() {
     _input.Type(_country);
     _input.RunFrames(FramesFor(c_settleSeconds));
     return true;
+}
+
+// A map event gets its answer; any other window its topmost button.
+bool Autoplay::AnswerPopUp() {
+    const std::string name = _screen.PopUpName();
+    if (name.empty()) return false;
+    if (name != _answering) {
+        _answering = name;
+        _adTried = false;
+    }
+    if (_screen.PopUpAsksYesNo()) return AnswerYesNo(name);
+    if (_screen.PopUpAsksOk()) {
+        if (!TapIfShown(_screen.PopUpButtonNamed("Ok"))) return false;
+        _report.MapEvent(Level::Current(), name, "ok");
+        return true;
+    }
+    return TapIfShown(_screen.PopUpButton());
+}
+
+// Yes by money when the money is there, else by ad; an ad that brought no reward leaves the
+// window up, and the bot says no instead.
+bool Autoplay::AnswerYesNo(const std::string& event) {
+    const bool yes = _random.Value() < c_yesShare;
+    std::string answer = "no";
+    std::optional<Vector2> button = _screen.PopUpButtonNamed("Decline");
+    if (yes && !_adTried) {
+        if (const auto pay = _screen.PopUpButtonNamed("PayMoney")) {
+            button = pay;
+            answer = "yes by money";
+        } else if (const auto ad = _screen.PopUpButtonNamed("PayAd")) {
+            button = ad;
+            answer = "yes by ad";
+            _adTried = true;
+        }
+    }
+    if (!TapIfShown(button)) return false;
+    _report.MapEvent(Level::Current(), event, answer);
+    return true;
+}
+
+// Once armed (free the first time, then by ad) the bot taps the weakest target and confirms.
+bool Autoplay::Nuke() {
+    if (!_screen.NukeMode()) {
+        if (!_nukeThisVisit || !_screen.NukeButton()) return false;
+        _nukeThisVisit = false;
+        return TapIfShown(_screen.NukeButton());
+    }
+    if (const auto confirm = _screen.NukeConfirmButton()) {
+        TapAndSettle(*confirm);
+        _report.Strike(Level::Current(), _nukeTarget);
+        return true;
+    }
+    return StrikeWeakest();
+}
+
+// Land the vikings already hold is left alone: a strike there changes nothing. The weakest target
+// on screen is struck; with none on screen the map is dragged towards the nearest, and a nuke
+// mode that finds nothing to strike in a while is cancelled.
+bool Autoplay::StrikeWeakest() {
+    std::vector<ScreenReader::NukeTarget> targets = _screen.NukeTargets();
+    std::erase_if(targets, [](const ScreenReader::NukeTarget& t) { return t.viking; });
+    if (targets.empty() || ++_nukeLooks > c_nukeLooks) {
+        _nukeLooks = 0;
+        return TapIfShown(_screen.NukeCancelButton());
+    }
+    std::vector<ScreenReader::NukeTarget> onScreen;
+    std::ranges::copy_if(
+        targets, std::back_inserter(onScreen),
+        [this](const ScreenReader::NukeTarget& t) { return _screen.Tappable(t.screen); });
+    if (onScreen.empty()) {
+        const Vector2 middle = ScreenMiddle();
+        return PanTowards(std::ranges::min_element(targets, {}, [middle](const auto& t) {
+                              return (t.screen - middle).SqrMagnitude();
+                          })->screen);
+    }
+    const auto weakest = std::ranges::min_element(
+        onScreen, {}, [](const ScreenReader::NukeTarget& t) { return t.power; });
+    _nukeTarget = weakest->province + " of " + weakest->owner;
+    _nukeLooks = 0;
+    return TapAndSettle(weakest->screen);
 }
 
 // One drag: pressed on the strongest source, through the others, released on the target.
@@ -159,7 +246,10 @@ bool Autoplay::Attack() {
     return (blocked && TapIfShown(_screen.ZoomOutButton())) || PanTowards(nearest);
 }
 
-// The map follows the finger: dragging away from the place brings it towards the middle.
+// The map follows the finger: dragging away from the place brings it towards the middle. A place
+// screens away (an event's camera flight ends far off) or one the last drag did not move (the
+// camera held at the map's edge) is brought nearer by zooming out while the map can; every other
+// move is a drag all the same.
 bool Autoplay::PanTowards(Vector2 place) {
     const Vector2 middle = ScreenMiddle();
     const double seconds =
@@ -235,6 +325,7 @@ void Autoplay::MapVisited() {
     }
     _inBattle = false;
     _levelAtVisit = Level::Current();
+    _nukeThisVisit = _random.Value() < c_nukeShare;
     StepForward();
 }
 

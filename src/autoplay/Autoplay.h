@@ -1,7 +1,9 @@
 // The autoplay bot: plays the real game through its scenes with scripted input only. It accepts
 // the terms, picks a country on the selection screen, taps to play and attacks on the world map,
 // fights each battle by dragging from its strongest bases to the weakest one it can take, leaves
-// the end screen and waits for the AI turn and the map's reload, battle after battle. It reads
+// the end screen and waits for the AI turn and the map's reload, battle after battle. It answers
+// every map event (yes or no as the seed decides, by money when it can, else by ad) and now and
+// then fires the nuke on the weakest province it could attack. It reads
 // the screen to decide and never calls the game to make a move.
 #pragma once
 
@@ -44,6 +46,10 @@ private:
     bool ChooseCountry();
     bool PickCountry();
     bool SearchCountry();
+    bool AnswerPopUp();
+    bool AnswerYesNo(const std::string& event);
+    bool Nuke();
+    bool StrikeWeakest();
     bool Fight();
     bool Attack();
     bool PanTowards(Vector2 place);
@@ -83,6 +89,13 @@ private:
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
     int _levelAtVisit = -1;
+    // The map event being answered and whether its ad was tried; whether to fire the nuke on
+    // this visit of the map.
+    std::string _answering;
+    bool _adTried = false;
+    bool _nukeThisVisit = false;
+    std::string _nukeTarget;
+    int _nukeLooks = 0;
     // Where the nearest attack button was before the map was last dragged or zoomed towards it.
     std::optional<Vector2> _nearestBeforeMove;
 };

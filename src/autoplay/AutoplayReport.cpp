@@ -17,11 +17,23 @@ void AutoplayReport::ProvinceTaken(int level, size_t provinces, int money) {
          << provinces << ", money " << money << std::endl;
 }
 
+void AutoplayReport::MapEvent(int level, const std::string& event, const std::string& answer) {
+    ++_events;
+    _out << "autoplay: map event at level " << level << ": " << event << ", " << answer
+         << std::endl;
+}
+
+void AutoplayReport::Strike(int level, const std::string& target) {
+    ++_strikes;
+    _out << "autoplay: nuclear strike at level " << level << " on " << target << std::endl;
+}
+
 void AutoplayReport::Summary(const Totals& totals) {
     const double speed = totals.wallSeconds > 0 ? totals.gameSeconds / totals.wallSeconds : 0;
     _out << "autoplay: " << Battles() << " battles, " << _wins << " won, " << _losses << " lost, "
-         << _captures << " provinces taken without a battle; level " << totals.level
-         << ", provinces " << totals.provinces << ", money " << totals.money << "; " << std::fixed
+         << _captures << " provinces taken without a battle, " << _events << " map events, "
+         << _strikes << " nuclear strikes; level " << totals.level << ", provinces "
+         << totals.provinces << ", money " << totals.money << "; " << std::fixed
          << std::setprecision(1) << totals.gameSeconds << " s game time in " << std::setprecision(2)
          << totals.wallSeconds << " s wall time (" << std::setprecision(0) << speed
          << "x real time)" << std::defaultfloat << std::endl;

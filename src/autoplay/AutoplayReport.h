@@ -1,5 +1,6 @@
 // The autoplay bot's account of a run: one line per battle (and per province taken without a
-// battle) as it ends, and the totals at the end of the run.
+// battle) as it ends, one per map event answered and per nuclear strike, and the totals at the
+// end of the run.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,9 @@ public:
 
     void BattleEnded(const Battle& battle);
     void ProvinceTaken(int level, size_t provinces, int money);
+    // A map event answered ("yes by money", "no", ...) and a nuclear strike fired.
+    void MapEvent(int level, const std::string& event, const std::string& answer);
+    void Strike(int level, const std::string& target);
     void Summary(const Totals& totals);
     void Note(const std::string& text);
 
@@ -33,5 +37,5 @@ public:
 
 private:
     std::ostream& _out;
-    int _wins = 0, _losses = 0, _captures = 0;
+    int _wins = 0, _losses = 0, _captures = 0, _events = 0, _strikes = 0;
 };

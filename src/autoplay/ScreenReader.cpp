@@ -7,10 +7,15 @@
 #include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
 #include "battle/NodeHitTest.h"
+#include "events/MapOkEvent.h"
+#include "events/MapYesNoEvent.h"
+#include "events/NukeSystem.h"
+#include "events/NukeTargetBase.h"
 #include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "scenes/BootScene.h"
@@ -26,6 +31,7 @@
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldPart.h"
+#include "worldmap/model/Fraction.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
@@ -147,6 +153,72 @@ std::optional<Vector2> ScreenReader::PopUpButton() {
     return ButtonUnder(shown->GetObject());
 }
 
+namespace {
+const PopUp* ShownPopUp() {
+    const PopUpsManager* popUps = PopUpsManager::_intstance.Get();
+    const PopUp* shown = popUps ? popUps->CurrentPopUp() : nullptr;
+    return shown && shown->GetObject().ActiveInHierarchy() ? shown : nullptr;
+}
+}  // namespace
+
+bool ScreenReader::AdShowing() const {
+    const auto& ads = _engine.GetServices().ads;
+    return ads && ads->IsShowing();
+}
+
+std::string ScreenReader::PopUpName() const {
+    const PopUp* shown = ShownPopUp();
+    return shown ? shown->GetObject().Name() : "";
+}
+
+std::optional<Vector2> ScreenReader::PopUpButtonNamed(const std::string& name) {
+    const PopUp* shown = ShownPopUp();
+    return shown ? ButtonNamed(name, shown->GetObject()) : std::nullopt;
+}
+
+bool ScreenReader::PopUpAsksYesNo() const {
+    return dynamic_cast<const MapYesNoEvent*>(ShownPopUp()) != nullptr;
+}
+
+bool ScreenReader::PopUpAsksOk() const {
+    return dynamic_cast<const MapOkEvent*>(ShownPopUp()) != nullptr;
+}
+
+std::optional<Vector2> ScreenReader::NukeButton() {
+    return NukeSystem::Instance && !NukeMode() ? MapButton("Nuke") : std::nullopt;
+}
+
+bool ScreenReader::NukeMode() const {
+    return NukeSystem::Instance && NukeSystem::Instance->IsNukeMode();
+}
+
+std::vector<ScreenReader::NukeTarget> ScreenReader::NukeTargets() {
+    std::vector<NukeTarget> targets;
+    const Camera* camera = _camera.Get(_engine);
+    if (!NukeMode() || !camera) return targets;
+    for (const Ref<SceneObject>& object : NukeSystem::Instance->Targets()) {
+        if (!object || !object->ActiveInHierarchy()) continue;
+        const NukeTargetBase* target = object->GetComponent<NukeTargetBase>();
+        if (!target || !target->TargetProvince) continue;
+        const Province& province = *target->TargetProvince;
+        const Fraction* owner = Fraction::ById(province.Fraction);
+        const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
+        const bool viking = campaign && province.Fraction == int(campaign->Fractions.size()) - 1;
+        targets.push_back({camera->WorldToScreenPoint(object->GetTransform().Position()).XY(),
+                           province.Name(), owner ? owner->Name() : "nobody", province.PowerLevel(),
+                           viking});
+    }
+    return targets;
+}
+
+std::optional<Vector2> ScreenReader::NukeConfirmButton() {
+    return NukeMode() ? MapButton("NukeConfirm") : std::nullopt;
+}
+
+std::optional<Vector2> ScreenReader::NukeCancelButton() {
+    return NukeMode() ? MapButton("NukeCancel") : std::nullopt;
+}
+
 bool ScreenReader::BattleRunning() {
     return GameManager::Instance && GameManager::CurrentRegion && !EndScreenButton() &&
            !Returning();
@@ -229,6 +301,16 @@ std::optional<Vector2> ScreenReader::MapButton(const char* name) {
 std::optional<Vector2> ScreenReader::Element(const SceneObject& object) {
     for (const UiElementInfo& element : Elements())
         if (element.object == &object && element.interactable) return element.screenRect.Center();
+    return std::nullopt;
+}
+
+// The topmost usable button of that name under `root`.
+std::optional<Vector2> ScreenReader::ButtonNamed(const std::string& name, const SceneObject& root) {
+    const auto& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->kind == "Button" && it->interactable && it->object->Name() == name &&
+            IsUnder(it->object, root))
+            return it->screenRect.Center();
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 // What the autoplay bot sees on the screen and where it would tap: the terms window, the country
 // list, the start button, the map's play button and attack buttons, the battle's bases, the end
 // screens and the map's pop-ups. It finds them through the game's components (their instances,
-// their buttons), reads owners and counts, and changes nothing; every position is a screen pixel
-// with the origin at the bottom left.
+// their buttons), reads owners, counts and the nuke's targets, and changes nothing; every position
+// is a screen pixel with the origin at the bottom left.
 #pragma once
 
 #include <optional>
@@ -36,6 +36,8 @@ public:
     void SceneLoaded(const std::string& name);
 
     std::optional<Vector2> TermsAcceptButton();
+    // An ad covers the game until it ends.
+    bool AdShowing() const;
 
     // Country selection; nothing outside the selection scene.
     bool InSelection() const { return bool(_selector); }
@@ -59,6 +61,25 @@ public:
     // it; a drag held longer only moves the map. 0 outside the world map.
     double WorldPartTapSeconds() const { return _worldPartTapSeconds; }
     std::optional<Vector2> PopUpButton();
+    // The window on screen: its object's name (empty without one) and its button of that name.
+    std::string PopUpName() const;
+    std::optional<Vector2> PopUpButtonNamed(const std::string& name);
+    // A map event asking yes or no, and one with a single OK.
+    bool PopUpAsksYesNo() const;
+    bool PopUpAsksOk() const;
+
+    // The nuke: its button on the map, nuke mode, the target markers and the confirm button.
+    struct NukeTarget {
+        Vector2 screen;
+        std::string province, owner;
+        int power = 0;
+        bool viking = false;
+    };
+    std::optional<Vector2> NukeButton();
+    bool NukeMode() const;
+    std::vector<NukeTarget> NukeTargets();
+    std::optional<Vector2> NukeConfirmButton();
+    std::optional<Vector2> NukeCancelButton();
 
     // The battle: running from its start until its end screen shows.
     bool BattleRunning();
@@ -74,6 +95,7 @@ private:
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
+    std::optional<Vector2> ButtonNamed(const std::string& name, const SceneObject& root);
     std::optional<Vector2> MapButton(const char* name);
     bool CoveredByUi(Vector2 screen);
     const std::vector<UiElementInfo>& Elements();

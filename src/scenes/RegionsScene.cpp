@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/MapEventWindows.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "shell/EndStageController.h"
@@ -351,7 +352,7 @@ void MakeEndScreens(Scene& scene, GameManager& manager) {
 
 // Now and then an enemy marches on the player: the window with its three answers, and the
 // chance on each visit that it is queued.
-void MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
+EnemyAttackPopUp& MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Enemy Attack", c_mapWindowOrder);
     const MapWindow window = MakeWindow(canvas, "Enemy Attack Window");
     auto& popUp = window.screen.AddComponent<EnemyAttackPopUp>();
@@ -369,6 +370,7 @@ void MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
         scene.CreateObject("Enemy Attacks").AddComponent<EnemyAttackPlayerGlobalManager>();
     attacks.EnemyAttackPopUp = &popUp;
     attacks._chanceToShow = ai.EnemyAttackChance;
+    return popUp;
 }
 
 // The AI countries' province upgrades, split between power and income as designed.
@@ -496,10 +498,20 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         UiBuilder mapUi = UiBuilder::MakeCanvas(scene, "Map UI", c_mapUiOrder);
         parts.notifications = &MakeNotifications(scene, mapUi, scaler, settings, camera);
         MakePlayerMarker(mapUi, camera);
+        EnemyAttackPopUp& enemyAttack = MakeEnemyAttack(scene, ai);
+        // Made before the map's play button, which covers it until the map takes taps.
+        parts.events = MapEventWindows::Make({scene,
+                                              mapUi,
+                                              campaign,
+                                              targets,
+                                              scaler,
+                                              cameraMove.GetComponent<RegionMapMovement>(),
+                                              *parts.battle.state,
+                                              settings,
+                                              {&enemyAttack}});
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         MakeLoadingScreen(scene, campaign);
         MakeEndScreens(scene, *parts.battle.manager);
-        MakeEnemyAttack(scene, ai);
         SkinMenuWindow::Make(scene);
     }
     const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;

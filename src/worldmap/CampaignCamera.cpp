@@ -31,9 +31,9 @@ void CampaignCamera::MoveToCapture(Vector3 province, std::function<void()> then)
         then();
         return;
     }
-    // A move still running would swallow this one and its callback, leaving the loading screen
-    // up for good; the capture's move goes first.
+    // The capture's move goes first; a drag that cuts it short still ends in the capture, or
+    // the loading screen would stay up for good.
     if (CameraToRegion::IsCameraZoom) CameraToRegion::BlockMove();
-    MainCam->Zoom(CameraToRegion::Over(province), _captureCameraSize, _captureCameraSpeed,
-                  std::move(then), false, false);
+    MainCam->ZoomThen(CameraToRegion::Over(province), _captureCameraSize, _captureCameraSpeed,
+                      std::move(then), false);
 }

@@ -83,6 +83,9 @@ TEST_F(BattleOutcome, WinComesAtTheFirstCheckAfterTheLastEnemyUnit) {
     enemy.SendUnitsTo(NodeAt(2));  // one unit, 4.4 s out
     Frames(2);
     Hold(enemy, 1);
+    // Taken about 5.4 s before the flying unit is gone: the checks then come 0.4 s apart at
+    // 5.2 and 5.6 s, where a slower clock would only look again later.
+    Seconds(0.35);
     NodeAt(0).SetUnitCount(20);
     NodeAt(0).SendUnitsTo(enemy);
     while (enemy.Fraction() != 0) Frames(1);
@@ -92,7 +95,7 @@ TEST_F(BattleOutcome, WinComesAtTheFirstCheckAfterTheLastEnemyUnit) {
     while (!Log::Contains("Win!")) Frames(1);
     const double won = engine.GetTime().time;
     const double firstCheckAfter = captured + 0.4 * std::ceil((lastUnitGone - captured) / 0.4);
-    EXPECT_GT(lastUnitGone - captured, 1.0);
+    EXPECT_NEAR(lastUnitGone - captured, 5.4, 0.15);
     EXPECT_NEAR(won, firstCheckAfter, 1.5 / 60);
 }
 

@@ -25,8 +25,9 @@ public:
     // through the grid, or always pair by pair (the yardstick the grid is measured against).
     enum class Method : uint8_t { ByCount, Grid, AllPairs };
     Method method = Method::ByCount;
-    // Up to this many boxes taking part, ByCount tests every pair.
-    static constexpr size_t AllPairsUpTo = 96;
+    // Up to this many boxes taking part, ByCount tests every pair: a battle of about twenty
+    // units on ten nodes, where both ways cost the same.
+    static constexpr size_t AllPairsUpTo = 32;
 
     // Replaces `pairs` with every pair of overlapping boxes whose groups are paired, each once,
     // sorted by first then second index. Boxes that are not finite take no part.
