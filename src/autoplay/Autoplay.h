@@ -51,6 +51,24 @@ private:
     bool Nuke();
     bool StrikeWeakest();
     bool Fight();
+    // The loot boxes: the rewards window's claim, the offer (now, by ad, later or lose it, as
+    // the seed decides) and the shelf dialog's open button.
+    bool WaitForAd();
+    bool AnswerLootBoxes();
+    bool TakePack();
+    bool VisitSkinMenu();
+    bool OpenReadyBox();
+    bool MapIdle();
+    std::vector<std::string> NewSkins();
+    bool TakeWinReward();
+    // A visit after a battle: now and then the cheapest upgrade or province level the money
+    // pays for, bought through the panels as a player does.
+    bool Shop();
+    bool OpenShop();
+    bool BuyUpgrade();
+    bool BuyProvinceLevel();
+    bool CloseShop(const char* closeButton);
+    void FinishShopping();
     bool Attack();
     bool PanTowards(Vector2 place);
     float PanStroke() const;
@@ -89,6 +107,13 @@ private:
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
     int _levelAtVisit = -1;
+    // The battle whose line waits for the shopping of the visit after it.
+    bool _linePending = false;
+    enum class WinChoice { Undecided, Plain, Ad, Taken };
+    WinChoice _winChoice = WinChoice::Undecided;
+    enum class ShopStep { None, Start, Upgrades, Province, Close };
+    ShopStep _shop = ShopStep::None;
+    bool _upgradesFirst = true, _triedOther = false;
     // The map event being answered and whether its ad was tried; whether to fire the nuke on
     // this visit of the map.
     std::string _answering;
@@ -96,6 +121,11 @@ private:
     bool _nukeThisVisit = false;
     std::string _nukeTarget;
     int _nukeLooks = 0;
+    // The skin menu is looked at once a map visit, on some levels.
+    int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
+    bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
+    bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
+    std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
     // Where the nearest attack button was before the map was last dragged or zoomed towards it.
     std::optional<Vector2> _nearestBeforeMove;
 };

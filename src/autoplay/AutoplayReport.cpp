@@ -8,7 +8,13 @@ void AutoplayReport::BattleEnded(const Battle& battle) {
     _out << "autoplay: battle " << Battles() << ": level " << battle.level << ", "
          << (battle.won ? "won" : "lost") << ", provinces " << battle.provincesBefore << " -> "
          << battle.provincesAtEnd << ", " << battle.provincesAfterTurn
-         << " after the AI turn, money " << battle.money << std::endl;
+         << " after the AI turn, money " << battle.moneyBefore << " -> " << battle.money;
+    if (!battle.reward.empty()) _out << ", reward " << battle.reward;
+    for (size_t i = 0; i < battle.bought.size(); ++i)
+        _out << (i == 0 ? ", bought " : " and ") << battle.bought[i];
+    for (size_t i = 0; i < battle.newSkins.size(); ++i)
+        _out << (i == 0 ? ", new skins " : ", ") << battle.newSkins[i];
+    _out << std::endl;
 }
 
 void AutoplayReport::ProvinceTaken(int level, size_t provinces, int money) {

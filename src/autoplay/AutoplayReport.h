@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class AutoplayReport {
 public:
@@ -14,7 +15,14 @@ public:
         bool won = false;
         // The player's provinces as it began, as it ended and after the AI countries' turn.
         size_t provincesBefore = 0, provincesAtEnd = 0, provincesAfterTurn = 0;
-        int money = 0;
+        // The money as the battle began and after the visit of the map that followed it.
+        int moneyBefore = 0, money = 0;
+        // How the win's reward was taken ("plain", "by ad"); empty after a loss.
+        std::string reward;
+        // What was bought on that visit ("Production 2", "power 1 on France 3").
+        std::vector<std::string> bought;
+        // The hats and faces the player came to own since the previous line.
+        std::vector<std::string> newSkins;
     };
     struct Totals {
         int level = 0;

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
+#include "ads/AdsWork.h"
 #include "battle/GameManager.h"
 #include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
 #include "battle/NodeHitTest.h"
+#include "economy/ProvinceStatDisplay.h"
 #include "events/MapOkEvent.h"
 #include "events/MapYesNoEvent.h"
 #include "events/NukeSystem.h"
 #include "events/NukeTargetBase.h"
 #include "events/PopUpsManager.h"
+#include "lootboxes/ShelfSlot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -219,6 +223,44 @@ std::optional<Vector2> ScreenReader::NukeCancelButton() {
     return NukeMode() ? MapButton("NukeCancel") : std::nullopt;
 }
 
+std::optional<Vector2> ScreenReader::NamedButton(const std::string& name) {
+    const auto& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->kind == "Button" && it->interactable && it->object->Name() == name)
+            return it->screenRect.Center();
+    return std::nullopt;
+}
+
+bool ScreenReader::WindowShown(const std::string& name) {
+    return std::ranges::any_of(Elements(), [&](const UiElementInfo& e) {
+        for (const SceneObject* object = e.object; object; object = object->Parent())
+            if (object->Name() == name) return true;
+        return false;
+    });
+}
+
+bool ScreenReader::AdRunning() const {
+    using DrovaneGames::DrovaneAds::AdsWork;
+    return AdsWork::Manager && AdsWork::Manager->CurrentAd();
+}
+
+std::optional<Vector2> ScreenReader::ReadyShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return slot.IsReady(); });
+}
+
+std::optional<Vector2> ScreenReader::FilledShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return !slot.IsEmpty(); });
+}
+
+std::optional<Vector2> ScreenReader::ShelfSlotWhere(
+    const std::function<bool(const ShelfSlot&)>& wanted) {
+    for (const UiElementInfo& e : Elements()) {
+        const ShelfSlot* slot = e.kind == "Button" ? e.object->GetComponent<ShelfSlot>() : nullptr;
+        if (slot && wanted(*slot) && e.interactable) return e.screenRect.Center();
+    }
+    return std::nullopt;
+}
+
 bool ScreenReader::BattleRunning() {
     return GameManager::Instance && GameManager::CurrentRegion && !EndScreenButton() &&
            !Returning();
@@ -272,6 +314,64 @@ std::optional<Vector2> ScreenReader::EndScreenButton() {
     const EndStageController* end = EndStageController::Instance.Get();
     if (!end || end->IsReturning()) return std::nullopt;
     return ButtonUnder(end->GetObject());
+}
+
+std::optional<Vector2> ScreenReader::WinBonusButton() {
+    return EndScreenElement("WinBonus");
+}
+
+std::optional<Vector2> ScreenReader::WinNextButton() {
+    return EndScreenElement("WinNext");
+}
+
+std::optional<Vector2> ScreenReader::EndScreenElement(const std::string& name) {
+    const EndStageController* end = EndStageController::Instance.Get();
+    if (!end || end->IsReturning()) return std::nullopt;
+    for (const UiElementInfo& element : Elements())
+        if (element.name == name && element.interactable &&
+            IsUnder(element.object, end->GetObject()))
+            return element.screenRect.Center();
+    return std::nullopt;
+}
+
+std::vector<ScreenReader::Offer> ScreenReader::Offers(const std::vector<std::string>& names) {
+    std::vector<Offer> offers;
+    for (const UiElementInfo& element : Elements()) {
+        if (element.kind != "Button" || !element.interactable) continue;
+        if (std::ranges::find(names, element.name) == names.end()) continue;
+        // The price is the button's text; an ad's "AD" or "max" is no money price.
+        int cost = 0;
+        const char* end = element.text.data() + element.text.size();
+        const auto read = std::from_chars(element.text.data(), end, cost);
+        if (read.ec == std::errc() && read.ptr == end && !element.text.empty())
+            offers.push_back({element.name, cost, element.screenRect.Center()});
+    }
+    return offers;
+}
+
+std::optional<Vector2> ScreenReader::NamedButton(const std::string& name) {
+    const UiElementInfo* element = UiElements::Find(Elements(), name);
+    if (!element || !element->interactable) return std::nullopt;
+    return element->screenRect.Center();
+}
+
+bool ScreenReader::MapTakesTaps() const {
+    return RegionBase::ClickCheck();
+}
+
+std::vector<Vector2> ScreenReader::PlayerMarkers() {
+    std::vector<Vector2> markers;
+    const Camera* camera = _camera.Get(_engine);
+    if (!camera || !RegionBase::ClickCheck()) return markers;
+    for (const ProvinceStatDisplay* marker :
+         _engine.GetScene().FindObjectsOfType<ProvinceStatDisplay>()) {
+        if (!marker->TargetProvince ||
+            marker->TargetProvince->Fraction != RegionFractionsSystem::c_playerFraction)
+            continue;
+        const Vector2 at = camera->WorldToScreenPoint(marker->GetTransform().Position()).XY();
+        if (Tappable(at)) markers.push_back(at);
+    }
+    return markers;
 }
 
 bool ScreenReader::Returning() const {

@@ -5,6 +5,7 @@
 // is a screen pixel with the origin at the bottom left.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class Engine;
 class FractionSelector;
 class MultiControlSystem;
 class Node;
+class ShelfSlot;
 class SceneObject;
 class TermsDialogPanel;
 
@@ -80,6 +82,15 @@ public:
     std::vector<NukeTarget> NukeTargets();
     std::optional<Vector2> NukeConfirmButton();
     std::optional<Vector2> NukeCancelButton();
+    // A visible button that takes taps, found by its object's name; the topmost of that name.
+    std::optional<Vector2> NamedButton(const std::string& name);
+    // Whether a window of that name is on screen.
+    bool WindowShown(const std::string& name);
+    // A rewarded ad is on screen or loading: the game waits for its end.
+    bool AdRunning() const;
+    // A slot of the loot box shelf whose box may be opened for free; one that holds a box.
+    std::optional<Vector2> ReadyShelfSlot();
+    std::optional<Vector2> FilledShelfSlot();
 
     // The battle: running from its start until its end screen shows.
     bool BattleRunning();
@@ -87,14 +98,33 @@ public:
     std::vector<BattleTactics::Base> BattleBases();
     std::vector<int> BattleOwners() const;
     std::optional<Vector2> EndScreenButton();
+    // The win screen's two ways to take the reward: by an ad, and the plain one.
+    std::optional<Vector2> WinBonusButton();
+    std::optional<Vector2> WinNextButton();
+
+    // The economy. A buy button on screen that takes taps, with the price it shows.
+    struct Offer {
+        std::string name;
+        int cost = 0;
+        Vector2 screen;
+    };
+    std::vector<Offer> Offers(const std::vector<std::string>& names);
+    // A visible button of this name that takes taps.
+    std::optional<Vector2> NamedButton(const std::string& name);
+    // The markers of the player's provinces a tap reaches now.
+    std::vector<Vector2> PlayerMarkers();
+    // The map answers taps on its objects now (no battle, no camera move).
+    bool MapTakesTaps() const;
     // The way back from the end screen has begun: the AI turn, then the map's reload.
     bool Returning() const;
 
 private:
     // The topmost visible button under `root` that takes taps.
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
+    std::optional<Vector2> ShelfSlotWhere(const std::function<bool(const ShelfSlot&)>& wanted);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
+    std::optional<Vector2> EndScreenElement(const std::string& name);
     std::optional<Vector2> ButtonNamed(const std::string& name, const SceneObject& root);
     std::optional<Vector2> MapButton(const char* name);
     bool CoveredByUi(Vector2 screen);

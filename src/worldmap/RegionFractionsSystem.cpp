@@ -208,7 +208,7 @@ void RegionFractionsSystem::TakeVikingProvince(const ProvincePtr& prov) {
     player.SetAsMainProvince(prov);
     player.SetProvincePosition(prov);
     Level::SetCurrent(Level::Current() + 1);
-    if (_income) Money::SetMoneyCount(Money::MoneyCount() + Mathf::RoundToInt(_income->Value()));
+    if (_income) Money::Add(Mathf::RoundToInt(_income->Value()));
     RestartScene::CallRestartSceneStatic();
 }
 
