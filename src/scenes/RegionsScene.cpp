@@ -509,7 +509,8 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         ProvinceNeibors& targets =
             MakeAttackTargets(scene, settings, MakeLinks(scene, links, campaign.Regions, settings));
         campaign._neiborsGenerator = &targets;
-        campaign.GetObject().AddComponent<PlayerSkinRepaint>()._neiborsGenerator = &targets;
+        auto& repaint = campaign.GetObject().AddComponent<PlayerSkinRepaint>();
+        repaint._neiborsGenerator = &targets;
         parts.targets = &targets;
         // The battle board shows the battle alone: the map's attack options go while it runs.
         parts.battle.manager->OnBattleStartEvent.AddListener(
@@ -538,7 +539,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         MakeLoadingScreen(scene, campaign);
         MakeEndScreens(scene, *parts.battle.manager, *campaign._income);
-        parts.skins = SkinMenuWindow::Make(scene, [&campaign] { campaign.UpdatePlayerSkin(); });
+        parts.skins = SkinMenuWindow::Make(scene, [&repaint] { repaint.UpdatePlayerSkin(); });
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);
         BindLootBoxes(parts.lootBoxes, parts);
