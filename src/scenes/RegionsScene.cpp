@@ -40,6 +40,7 @@
 #include "worldmap/BotProvinceUpgrade.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CameraZoom.h"
+#include "worldmap/CampaignCamera.h"
 #include "worldmap/EnemyAttackPlayerGlobalManager.h"
 #include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/GameNotification.h"
@@ -47,6 +48,7 @@
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/MapTagInvader.h"
 #include "worldmap/PlayerMarker.h"
+#include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionLinker.h"
@@ -59,6 +61,7 @@
 #include "worldmap/WorldPart.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/LevelGenerator.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
@@ -148,10 +151,6 @@ void MakeCampaignObjects(Scene& scene, RegionFractionsSystem& campaign,
     campaign._gameRegions = &gameRegions;
     campaign._income = &campaign.GetObject().AddComponent<IncomeUpgrade>();
     campaign._popUpsManager = &scene.CreateObject("PopUps").AddComponent<PopUpsManager>();
-    campaign._startCameraSize = settings.CameraStartSize;
-    campaign._openingZoomSpeed = settings.OpeningZoomSpeed;
-    campaign._captureCameraSize = settings.CaptureZoomSize;
-    campaign._captureCameraSpeed = settings.CaptureZoomSpeed;
     campaign._kingBallScale = settings.KingBallScale;
 }
 
@@ -267,6 +266,14 @@ GameNotification& MakeNotifications(Scene& scene, UiBuilder& mapUi, ScaleRegionB
     notices.InvaderUIPanel = &mapUi.Panel("Invaders").Object();
     notices._scaleSystem = &scaler;
     return notices;
+}
+
+// The campaign's own moves of the map camera: at the start and on a capture without battle.
+CampaignCamera& MakeCampaignCamera(CameraToRegion& camera, const CampaignSettings& settings) {
+    auto& moves = camera.GetObject().AddComponent<CampaignCamera>();
+    moves.MainCam = &camera;
+    moves.ApplyDesignerValues(settings);
+    return moves;
 }
 
 void MakeMapCamera(CameraToRegion& camera, ScaleRegionBallsSystem& scaler,
@@ -476,8 +483,8 @@ ObjectTemplate AttackButton(const CampaignSettings& settings) {
 ObjectTemplate AttackMarker(const CampaignSettings& settings) {
     return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
         SceneObject& root = scene.CreateObject("Marker", parent);
-        const Color player = RegionFractionsSystem::Instance
-                                 ? RegionFractionsSystem::Instance->BodyColor(0)
+        const Color player = WorldState::Current
+                                 ? WorldState::Current->BodyColor(WorldState::c_playerFraction)
                                  : Color::White();
         Sign(scene, root, "Flag", settings.MarkerSprite, settings.MarkerSize, c_markerOrder,
              player);
@@ -498,6 +505,13 @@ void Build(Engine& engine) {
     Make(engine, BattleSceneSettings::Load(), CampaignSettings::Load());
 }
 
+// The parts are made in the order they need:
+// - the battle's part first: it makes the campaign controller and the map camera the rest binds;
+// - the skins before the campaign objects: the fraction list names its skins as it loads;
+// - the ball scaler before the links: its listener of the map's start then runs in the start's
+//   own frame, before the one-a-frame link checks, so no king shows unscaled;
+// - the scene's own listeners of the map's start after the construction: the controller's
+//   creation clears that event.
 Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSettings& settings) {
     Scene& scene = engine.GetScene();
     const MapCameraSettings camera = MapCameraSettings::Load();
@@ -509,9 +523,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         CameraToRegion& cameraMove = *parts.battle.camera->GetComponent<CameraToRegion>();
         MakeSkins(scene);
         MakeCampaignObjects(scene, campaign, settings);
-        campaign.MainCam = &cameraMove;
-        // Made before the links: its listener of the map's start then runs in the start's own
-        // frame, before the one-a-frame link checks, so no king shows unscaled.
+        campaign._camera = &MakeCampaignCamera(cameraMove, settings);
         ScaleRegionBallsSystem& scaler = MakeScaler(scene, cameraMove, settings);
         parts.scaler = &scaler;
         SceneObject& links = scene.CreateObject("Links");
@@ -519,6 +531,8 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         ProvinceNeibors& targets =
             MakeAttackTargets(scene, settings, MakeLinks(scene, links, campaign.Regions, settings));
         campaign._neiborsGenerator = &targets;
+        auto& repaint = campaign.GetObject().AddComponent<PlayerSkinRepaint>();
+        repaint._neiborsGenerator = &targets;
         parts.targets = &targets;
         // The battle board shows the battle alone: the map's attack options go while it runs.
         parts.battle.manager->OnBattleStartEvent.AddListener(
@@ -547,7 +561,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         MakeLoadingScreen(scene, campaign);
         MakeEndScreens(scene, *parts.battle.manager, *campaign._income);
-        parts.skins = SkinMenuWindow::Make(scene, [&campaign] { campaign.UpdatePlayerSkin(); });
+        parts.skins = SkinMenuWindow::Make(scene, [&repaint] { repaint.UpdatePlayerSkin(); });
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);
         BindLootBoxes(parts.lootBoxes, parts);
@@ -556,8 +570,6 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             EconomySceneParts::Make(scene, {campaign, *parts.battle.manager, targets, scaler,
                                             *parts.battle.generator->StartUnits, parts.skins});
     }
-    // The controller's creation has cleared the map-ready event; the scene's own listeners
-    // come after it.
     const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;
     RegionFractionsSystem::OnRegionsStart.AddListener([decorations] {
         if (decorations) decorations->Activate();

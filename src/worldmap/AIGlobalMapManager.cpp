@@ -5,8 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
-#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldState.h"
 #include "zombies/ZombieFractionsHandler.h"
 
 namespace {
@@ -50,8 +50,7 @@ Routine AIGlobalMapManager::LiveBotTurnAsync() {
 // cost a crash-safe file write each, and a crash half-way would keep half a turn.
 void AIGlobalMapManager::WriteTurn(const std::vector<ProvincePtr>& kingsBefore) {
     SaveStore::Batch batch(GetEngine().Saves());
-    if (RegionFractionsSystem::Instance)
-        SaveFractionsToDisk(RegionFractionsSystem::Instance->Fractions);
+    if (WorldState::Current) SaveFractionsToDisk(WorldState::Current->Fractions);
     SaveProvinceSystem::Save();
     const std::vector<ProvincePtr> kingsAfter = KingProvinces();
     size_t moved = 0;
@@ -63,8 +62,8 @@ void AIGlobalMapManager::WriteTurn(const std::vector<ProvincePtr>& kingsBefore) 
 
 std::vector<ProvincePtr> AIGlobalMapManager::KingProvinces() {
     std::vector<ProvincePtr> kings;
-    if (RegionFractionsSystem::Instance)
-        for (const Fraction& fraction : RegionFractionsSystem::Instance->Fractions)
+    if (WorldState::Current)
+        for (const Fraction& fraction : WorldState::Current->Fractions)
             kings.push_back(fraction.ProvinceWithKing);
     return kings;
 }
@@ -91,13 +90,13 @@ void AIGlobalMapManager::MovePlayerKing() {
 }
 
 int AIGlobalMapManager::EndOfMovingFractions() {
-    if (!RegionFractionsSystem::Instance) return 0;
-    return int(RegionFractionsSystem::Instance->Fractions.size()) - 1;
+    if (!WorldState::Current) return 0;
+    return int(WorldState::Current->Fractions.size()) - 1;
 }
 
 // One fraction's failing move leaves the others theirs, and the turn is still written.
 void AIGlobalMapManager::PlayFraction(int fracId, size_t& overrideCursor) {
-    Fraction& fraction = RegionFractionsSystem::Instance->Fractions[size_t(fracId)];
+    Fraction& fraction = WorldState::Current->Fractions[size_t(fracId)];
     if (overrideCursor < _logicOverrideArray.size() &&
         _logicOverrideArray[overrideCursor].FractionIDToOverride == fracId) {
         AILogic* logic = _logicOverrideArray[overrideCursor++].LogicToOverride.Get();

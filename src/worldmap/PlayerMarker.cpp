@@ -9,12 +9,13 @@
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/model/Level.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 constexpr size_t c_player = 0;
 
 const Fraction* PlayerFraction() {
-    const auto& controller = RegionFractionsSystem::Instance;
+    const auto& controller = WorldState::Current;
     if (!controller || controller->Fractions.size() <= c_player) return nullptr;
     return &controller->Fractions[c_player];
 }

@@ -8,13 +8,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
 #include "shell/RestartScene.h"
 #include "shell/TapConquereTutorial.h"
 #include "skins/SkinSystem.h"
-#include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignCamera.h"
 #include "worldmap/GameNotification.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionNode.h"
@@ -35,10 +33,6 @@ constexpr float c_ballDrop = 0.1f;
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-void Paint(const ProvincePtr& province, Color color) {
-    if (province->ProvinceSprite) province->ProvinceSprite->color = color;
 }
 }  // namespace
 
@@ -80,7 +74,6 @@ void RegionFractionsSystem::StartFractions() {
     PlaceKingBalls();
     AimTapTutorial();
     PlaceCamera();
-    OpeningZoom();
     StartRoutine(OnRegionsStart.Invoke());
     if (Level::Current() == 0) StartFirstBattle();
 }
@@ -164,20 +157,14 @@ void RegionFractionsSystem::AimTapTutorial() {
     if (button) _tapTutorial->_savedPos = button->GetTransform().Position();
 }
 
-void RegionFractionsSystem::PlaceCamera() {
-    if (!MainCam) return;
-    const Ref<MapBall>& king = Fractions.empty() ? Ref<MapBall>() : Fractions.front().MainBall;
-    if (king)
-        MainCam->GetTransform().SetPosition(CameraToRegion::Over(king->GetTransform().Position()));
-    if (Camera* camera = Camera::Main(GetEngine())) camera->orthographicSize = _startCameraSize;
-}
-
 // A reload from inside the game (after a capture without battle) opens without the zoom.
-void RegionFractionsSystem::OpeningZoom() {
+void RegionFractionsSystem::PlaceCamera() {
     SaveStore& saves = GetEngine().Saves();
-    if (!saves.LoadBool(WorldMapKeys::WasRestart) && MainCam)
-        MainCam->Zoom(MainCam->GetTransform().Position(), _startCameraSize, _openingZoomSpeed, {},
-                      false, false);
+    const bool restarted = saves.LoadBool(WorldMapKeys::WasRestart);
+    if (_camera) {
+        _camera->PlaceAtStart(Fractions.empty() ? Ref<MapBall>() : Fractions.front().MainBall);
+        if (!restarted) _camera->OpeningZoom();
+    }
     saves.SaveBool(WorldMapKeys::WasRestart, false);
 }
 
@@ -207,15 +194,10 @@ void RegionFractionsSystem::CaptureWithoutBattle(const ProvincePtr& prov) {
     auto takeIt = [self, prov] {
         if (self) self->TakeVikingProvince(prov);
     };
-    if (!MainCam) {
+    if (_camera)
+        _camera->MoveToCapture(prov->Pos(), std::move(takeIt));
+    else
         takeIt();
-        return;
-    }
-    // The capture's move goes first; a drag that cuts it short still ends in the capture, or
-    // the loading screen would stay up for good.
-    if (CameraToRegion::IsCameraZoom) CameraToRegion::BlockMove();
-    MainCam->ZoomThen(CameraToRegion::Over(prov->Pos()), _captureCameraSize, _captureCameraSpeed,
-                      std::move(takeIt), false);
 }
 
 void RegionFractionsSystem::TakeVikingProvince(const ProvincePtr& prov) {
@@ -223,7 +205,7 @@ void RegionFractionsSystem::TakeVikingProvince(const ProvincePtr& prov) {
     Fraction& player = Fractions.front();
     LeaveOwner(*prov);
     if (prov->ParentRegion) prov->ParentRegion->SaveChanges(*prov, c_playerFraction);
-    Paint(prov, BodyColor(c_playerFraction));
+    Paint(*prov, c_playerFraction);
     SaveProvinceSystem::Save();
     // The king stays where the player last advanced, also after the reload.
     player.SetAsMainProvince(prov);
@@ -268,7 +250,7 @@ void RegionFractionsSystem::HandOverProvince(const ProvincePtr& province, int to
         if (province->ParentRegion) province->ParentRegion->SaveChanges(*province, to);
     }
     province->Fraction = to;
-    Paint(province, BodyColor(to));
+    Paint(*province, to);
 }
 
 void RegionFractionsSystem::PlaceMainBall(Fraction& frac) {
@@ -281,24 +263,6 @@ void RegionFractionsSystem::PlaceMainBall(Fraction& frac) {
     RegionNode* ball = object.GetComponent<RegionNode>();
     frac.MainBall = ball;
     if (ball && frac.Pack) ball->SetPainter(frac.Pack->ComplectFromPack());
-}
-
-void RegionFractionsSystem::UpdatePlayerSkin() {
-    if (Fractions.empty()) return;
-    SkinSystem::UpdatePlayerSkin();
-    const FractionComplectPtr skin = SkinSystem::GetSkin(c_playerFraction, false);
-    auto pack = std::make_shared<SkinPack>();
-    pack->BodyPackSkin = skin->FractionSkin();
-    pack->HatPackSkin = skin->FractionHat();
-    pack->FacePackSkin = skin->FractionFace();
-    Fraction& player = Fractions.front();
-    player.Pack = pack;
-    if (player.MainBall)
-        if (auto* ball = player.MainBall->GetComponent<RegionNode>())
-            ball->SetPainter(pack->ComplectFromPack());
-    const Color color = BodyColor(c_playerFraction);
-    for (const ProvincePtr& province : player.Provinces) Paint(province, color);
-    if (_neiborsGenerator) _neiborsGenerator->PaintMarkers(color);
 }
 
 void RegionFractionsSystem::BreakCountry(Fraction& frac) {
@@ -320,12 +284,6 @@ std::vector<ProvincePtr> RegionFractionsSystem::GetAllProvincesFromRegions(
         if (region)
             provinces.insert(provinces.end(), region->Provinces.begin(), region->Provinces.end());
     return provinces;
-}
-
-Color RegionFractionsSystem::BodyColor(int fraction) const {
-    if (!IsFractionId(fraction)) return Color::White();
-    const SkinPackPtr& pack = Fractions[size_t(fraction)].Pack;
-    return pack && pack->BodyPackSkin ? pack->BodyPackSkin->FractionColor : Color::White();
 }
 
 void RegionFractionsSystem::GetAllRegions() {

@@ -18,7 +18,7 @@
 #include "worldmap/model/Region.h"
 #include "worldmap/model/WorldState.h"
 
-class CameraToRegion;
+class CampaignCamera;
 class IncomeUpgrade;
 class PopUpsManager;
 class TapConquereTutorial;
@@ -28,8 +28,6 @@ class ProvinceNeibors;
 
 class RegionFractionsSystem final : public WorldState {
 public:
-    static constexpr int c_playerFraction = 0;
-
     static inline Ref<RegionFractionsSystem> Instance;
     // Fired once the campaign start is complete: the map is ready for its other objects.
     static inline LazyEvent OnRegionsStart;
@@ -39,7 +37,7 @@ public:
     // Set in the scene.
     ObjectTemplate MainBallTemplate;  // the king's ball; carries a RegionNode
     SkinPackPtr VikingPack;
-    Ref<CameraToRegion> MainCam;
+    Ref<CampaignCamera> _camera;  // the camera's moves at the start and on a capture
     Ref<PopUpsManager> _popUpsManager;
     Ref<Tamber::ProceduralLevels::ProvinceNeibors> _neiborsGenerator;
     Ref<IncomeUpgrade> _income;
@@ -48,12 +46,7 @@ public:
     Ref<SceneObject> _worldRegions;
     Ref<SceneObject> _zoomButton;
     Ref<TapConquereTutorial> _tapTutorial;
-    // Designer values: the camera at the campaign start and on a capture without battle, and
-    // the king balls' share of their template's scale.
-    float _startCameraSize = 1.75f;
-    float _openingZoomSpeed = 1.7f;
-    float _captureCameraSize = 2.5f;
-    float _captureCameraSpeed = 3.7f;
+    // Designer value: the king balls' share of their template's scale.
     float _kingBallScale = 0.3f;
 
     // The two start modes: the country selection on the first run, the campaign afterwards.
@@ -66,8 +59,6 @@ public:
     void TakeRegion(Region& region, Fraction& to);
     // The king's ball of `frac` on its king's province; nothing when it owns no province.
     void PlaceMainBall(Fraction& frac);
-    // Re-dresses the player's country, king ball and attack markers in the chosen skin.
-    void UpdatePlayerSkin();
     // Every province of `frac` becomes nobody's, written at once; the fraction is wiped out.
     void BreakCountry(Fraction& frac);
     // Shows the invasion notices that waited for the map.
@@ -82,10 +73,6 @@ public:
     void GetAllRegions();
     void RemBases();
 
-    // Whether `id` names a fraction of the list.
-    bool IsFractionId(int id) const { return id >= 0 && size_t(id) < Fractions.size(); }
-    // The colour of a fraction's territory; white for nobody.
-    Color BodyColor(int fraction) const;
     // Gives a province to `to` as a link does: it leaves its previous owner's list, is recorded
     // for `to` (when it was not already `to`'s) and takes `to`'s colour.
     void HandOverProvince(const ProvincePtr& province, int to);
@@ -103,7 +90,6 @@ private:
     void PlaceKingBalls();
     void AimTapTutorial();
     void PlaceCamera();
-    void OpeningZoom();
     void StartFirstBattle();
     void CaptureWithoutBattle(const ProvincePtr& prov);
     void TakeVikingProvince(const ProvincePtr& prov);

@@ -8,6 +8,7 @@
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/WorldState.h"
 
 void ScaleRegionBallsSystem::Awake() {
     const Ref<ScaleRegionBallsSystem> self = this;
@@ -29,8 +30,8 @@ void ScaleRegionBallsSystem::FixedUpdate() {
 
 void ScaleRegionBallsSystem::SetBalls() {
     _balls.clear();
-    if (RegionFractionsSystem::Instance)
-        for (const Fraction& fraction : RegionFractionsSystem::Instance->Fractions)
+    if (WorldState::Current)
+        for (const Fraction& fraction : WorldState::Current->Fractions)
             _balls.push_back(fraction.MainBall ? &fraction.MainBall->GetObject() : nullptr);
     UpdateData();
 }

@@ -7,16 +7,16 @@
 #include "platform/core/SceneObject.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/FractionComplect.h"
-#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/model/Fraction.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 constexpr int c_playerFraction = 0;
 }  // namespace
 
 void SpawnerDecarativeUnitRegions::Activate() {
-    RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
+    WorldState* campaign = WorldState::Current.Get();
     if (!campaign || !_ballTemplate) return;
     for (size_t id = 0; id < campaign->Fractions.size(); ++id)
         SpawnFor(campaign->Fractions[id], int(id));
@@ -76,7 +76,7 @@ void SpawnerDecarativeUnitRegions::DestroyBalls() {
 }
 
 void SpawnerDecarativeUnitRegions::RepaintPlayerBalls() {
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
+    const WorldState* campaign = WorldState::Current.Get();
     if (!campaign || campaign->Fractions.empty()) return;
     for (const Ref<RegionNode>& ball : _nodes)
         if (ball && ball->Fraction() == c_playerFraction) Paint(*ball, campaign->Fractions.front());

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignCamera.h"
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionMapMovement.h"
@@ -33,7 +34,7 @@ MapEventFixture::MapEventFixture() {
     addToScene = [this](Scene& scene, RegionFractionsSystem& campaign) {
         campaign._popUpsManager = &scene.CreateObject("PopUps").AddComponent<PopUpsManager>();
         auto& scaler = scene.CreateObject("Ball Scaler").AddComponent<ScaleRegionBallsSystem>();
-        auto* movement = &campaign.MainCam->GetObject().AddComponent<RegionMapMovement>();
+        auto* movement = &campaign._camera->MainCam->GetObject().AddComponent<RegionMapMovement>();
         UiBuilder mapUi = UiBuilder::MakeCanvas(scene, "Map UI");
         const CampaignSettings settings;
         events = MapEventWindows::Make({scene,

@@ -8,6 +8,7 @@
 #include "skins/SkinUnlocker.h"
 #include "skins/catalogue/SkinArray.h"
 #include "skins/catalogue/SkinSaver.h"
+#include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/campaign/CampaignFixture.h"
 
@@ -20,7 +21,9 @@ protected:
     SkinMenuRepaint() {
         map = {{"Home", {{{0, 0}, c_player}, {{0.5f, 0}, 1}}}};
         addToScene = [this](Scene& scene, RegionFractionsSystem& campaign) {
-            skins = SkinMenuWindow::Make(scene, [&campaign] { campaign.UpdatePlayerSkin(); });
+            skins = SkinMenuWindow::Make(scene, [&campaign] {
+                campaign.GetObject().GetComponent<PlayerSkinRepaint>()->UpdatePlayerSkin();
+            });
         };
         Open();
         Frames(c_readyFrames);

@@ -11,7 +11,9 @@
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignCamera.h"
 #include "worldmap/GameNotification.h"
+#include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/RegionLinker.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/LevelGenerator.h"
@@ -77,7 +79,9 @@ void CampaignFixture::BuildScene() {
     MakeMap(campaign);
     const CampaignSettings settings;
     campaign.MainBallTemplate = RegionsScene::KingBall(settings);
-    campaign.MainCam = parts.camera->GetComponent<CameraToRegion>();
+    auto& cameraMoves = parts.camera->GetObject().AddComponent<CampaignCamera>();
+    cameraMoves.MainCam = parts.camera->GetComponent<CameraToRegion>();
+    campaign._camera = &cameraMoves;
     auto& fixedIncome = campaign.GetObject().AddComponent<FixedIncome>();
     fixedIncome.value = income;
     campaign._income = &fixedIncome;
@@ -86,6 +90,7 @@ void CampaignFixture::BuildScene() {
     targets.ProvBase = RegionsScene::AttackButton(settings);
     targets._flagOffset = RegionsScene::AttackMarker(settings);
     campaign._neiborsGenerator = &targets;
+    campaign.GetObject().AddComponent<PlayerSkinRepaint>()._neiborsGenerator = &targets;
     _targets = &targets;
     MakeLinks(campaign, targets);
     scene.CreateObject("Level Generator").AddComponent<Tamber::ProceduralLevels::LevelGenerator>();

@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignCamera.h"
 #include "worldmap/GameNotification.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/model/GameStateManager.h"
@@ -96,7 +97,7 @@ TEST_F(CampaignStart, CameraStandsOverThePlayersKing) {
     const Fraction& player = Campaign().Fractions[c_player];
     ASSERT_TRUE(player.MainBall);
     const Vector3 ball = player.MainBall->GetTransform().Position();
-    const Vector3 camera = Campaign().MainCam->GetTransform().Position();
+    const Vector3 camera = Campaign()._camera->MainCam->GetTransform().Position();
     EXPECT_FLOAT_EQ(camera.x, ball.x);
     EXPECT_FLOAT_EQ(camera.y, ball.y);
     EXPECT_FLOAT_EQ(camera.z, -10);

@@ -10,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignCamera.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionMapMovement.h"
 #include "worldmap/model/GameStateManager.h"
@@ -172,8 +173,8 @@ TEST_F(Conquest, ACaptureStartedDuringTheOpeningMoveStillCompletes) {
 // A drag of the map cuts the capture's camera move short; the capture still happens.
 TEST_F(Conquest, ADragDuringTheCapturesMoveStillCompletesIt) {
     addToScene = [](Scene&, RegionFractionsSystem& campaign) {
-        campaign.MainCam->GetObject().AddComponent<RegionMapMovement>()._cameraRectMax = {-50, -50,
-                                                                                          100, 100};
+        campaign._camera->MainCam->GetObject().AddComponent<RegionMapMovement>()._cameraRectMax = {
+            -50, -50, 100, 100};
     };
     Open();
     ProvinceBase* button = ButtonOn(ProvinceAt("Back", 1));

@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignCamera.h"
 #include "worldmap/RegionLinker.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
@@ -132,7 +133,7 @@ TEST_F(LinkFixture, ATapOnAPlayersLinkPutsTheKingOnTheFarEnd) {
     EXPECT_EQ(Campaign().Fractions[c_player].ProvinceWithKing, ProvinceAt("Island", 0));
     EXPECT_TRUE(CameraToRegion::IsCameraZoom);
     Seconds(2);
-    const Vector3 camera = Campaign().MainCam->GetTransform().Position();
+    const Vector3 camera = Campaign()._camera->MainCam->GetTransform().Position();
     EXPECT_NEAR(camera.x, 20, 1e-3);
 }
 

@@ -12,6 +12,8 @@
 #include "skins/catalogue/SkinArray.h"
 #include "skins/catalogue/SkinSaver.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignCamera.h"
+#include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/SpawnerDecarativeUnitRegions.h"
@@ -38,7 +40,7 @@ protected:
                {"Mid", Row(19, 2, {0, -5})}};
         addToScene = [this](Scene& scene, RegionFractionsSystem& campaign) {
             auto& scaler = scene.CreateObject("Scaler").AddComponent<ScaleRegionBallsSystem>();
-            scaler._camReg = campaign.MainCam;
+            scaler._camReg = campaign._camera->MainCam;
             scaler._hight = 3.5f;
             scaler._stateProvObj = &scene.CreateObject("Near");
             _scaler = &scaler;
@@ -132,7 +134,7 @@ TEST_F(MapObjects, ANewPlayerSkinRepaintsTheCountryTheKingAndTheMarkers) {
     SkinSaver::SetSavedBodyId(nextFlag);
     const Color colour = SkinArray::AllFlags[size_t(nextFlag)]->FractionColor;
 
-    Campaign().UpdatePlayerSkin();
+    Campaign().GetObject().GetComponent<PlayerSkinRepaint>()->UpdatePlayerSkin();
 
     const Fraction& player = Campaign().Fractions[c_player];
     EXPECT_EQ(player.Pack->BodyPackSkin, SkinArray::AllFlags[size_t(nextFlag)]);

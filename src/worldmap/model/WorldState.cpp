@@ -1,0 +1,14 @@
+#include "worldmap/model/WorldState.h"
+
+#include "platform/render/SpriteRenderer.h"
+#include "skins/catalogue/SkinPack.h"
+
+Color WorldState::BodyColor(int fraction) const {
+    if (!IsFractionId(fraction)) return Color::White();
+    const SkinPackPtr& pack = Fractions[size_t(fraction)].Pack;
+    return pack && pack->BodyPackSkin ? pack->BodyPackSkin->FractionColor : Color::White();
+}
+
+void WorldState::Paint(const Province& province, int fraction) const {
+    if (province.ProvinceSprite) province.ProvinceSprite->color = BodyColor(fraction);
+}
