@@ -11,13 +11,13 @@
 #include "economy/PassiveIncome.h"
 #include "economy/PassiveIncomePopUp.h"
 #include "economy/ProvinceUpgradeSystem.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/StateDump.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
+#include "services/PopUpsManager.h"
 
 using json = nlohmann::json;
 

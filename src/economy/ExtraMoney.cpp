@@ -5,9 +5,9 @@
 #include "economy/IncomeUpgrade.h"
 #include "economy/Money.h"
 #include "economy/RewardedAd.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Text.h"
+#include "services/PopUpsManager.h"
 
 int ExtraMoney::Amount() const {
     return _income ? Mathf::RoundToInt(double(_income->Value()) * double(c_incomeFactor)) : 0;

@@ -2,8 +2,8 @@
 // ad. Opened from its button on the map and by the gift bar.
 #pragma once
 
-#include "events/PopUp.h"
 #include "platform/core/Ref.h"
+#include "services/PopUp.h"
 
 class IncomeUpgrade;
 class Text;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Image.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/model/Level.h"
 
 void GiftMenu::Awake() {

@@ -7,8 +7,8 @@
 #include "economy/MoneyText.h"
 #include "economy/PassiveIncomePopUp.h"
 #include "economy/RewardedAd.h"
-#include "events/PopUpsManager.h"
 #include "platform/ui/Text.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/model/Level.h"
 
 namespace {

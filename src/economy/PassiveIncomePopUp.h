@@ -1,7 +1,7 @@
 // The window offering the passive income: always willing to show and to open.
 #pragma once
 
-#include "events/PopUp.h"
+#include "services/PopUp.h"
 
 class PassiveIncomePopUp final : public PopUp {
 public:

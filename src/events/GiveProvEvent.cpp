@@ -2,8 +2,8 @@
 
 #include "economy/Money.h"
 #include "events/MapEventHelpers.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Log.h"
+#include "services/PopUpsManager.h"
 #include "shell/CanvasGroupShowUp.h"
 #include "shell/RestartScene.h"
 #include "worldmap/CameraToRegion.h"

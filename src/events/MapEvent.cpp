@@ -1,6 +1,6 @@
 #include "events/MapEvent.h"
 
-#include "events/PopUpsManager.h"
+#include "services/PopUpsManager.h"
 
 void MapEvent::CallEventPopUp() {
     PopUpsManager::ToQueue(*this);

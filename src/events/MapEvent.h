@@ -2,7 +2,7 @@
 // be offered and always opens; an event with a lasting effect undoes it in EventClean.
 #pragma once
 
-#include "events/PopUp.h"
+#include "services/PopUp.h"
 
 class MapEvent : public PopUp {
 public:

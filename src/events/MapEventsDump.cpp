@@ -4,9 +4,9 @@
 
 #include "events/NukeSystem.h"
 #include "events/NukeTargetBase.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "services/PopUpsManager.h"
 
 using nlohmann::json;
 

@@ -5,10 +5,10 @@
 #include "ads/AdRequest.h"
 #include "ads/AdsWork.h"
 #include "economy/Money.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/PopUpsManager.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
 using DrovaneGames::DrovaneAds::AdsWork;

@@ -1,7 +1,7 @@
 #include "events/MoneyCrisisEvent.h"
 
 #include "economy/BalanceSetting.h"
-#include "events/PopUpsManager.h"
+#include "services/PopUpsManager.h"
 
 void MoneyCrisisEvent::OnNo() {
     PopUpsManager::ClosePopUp();

@@ -1,9 +1,9 @@
 #include "events/NewCountryEvent.h"
 
 #include "events/MapEventHelpers.h"
-#include "events/PopUpsManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/PopUpsManager.h"
 #include "skins/catalogue/BodySkin.h"
 #include "skins/catalogue/SkinPack.h"
 #include "worldmap/CameraToRegion.h"

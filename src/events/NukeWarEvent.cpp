@@ -2,8 +2,8 @@
 
 #include "events/MapEventHelpers.h"
 #include "events/NukeSystem.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Log.h"
+#include "services/PopUpsManager.h"
 #include "shell/CanvasGroupShowUp.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionFractionsSystem.h"

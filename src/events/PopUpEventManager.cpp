@@ -3,9 +3,9 @@
 #include "battle/NewLevelSystem.h"
 #include "events/IZombiePresence.h"
 #include "events/MapEvent.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/model/Level.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <typeinfo>
 
-#include "events/PopUp.h"
-#include "events/PopUpsManager.h"
 #include "events/PopupButton.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
+#include "services/PopUp.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/RegionFractionsSystem.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "events/PopupButton.h"
 
-#include "events/PopUpsManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/PopUpsManager.h"
 
 std::string PopupButton::ShownName(const std::string& popUpName) {
     static constexpr std::string_view c_event = "Event";

@@ -1,7 +1,7 @@
 #include "events/VirusEvent.h"
 
 #include "economy/BalanceSetting.h"
-#include "events/PopUpsManager.h"
+#include "services/PopUpsManager.h"
 
 void VirusEvent::OnNo() {
     PopUpsManager::ClosePopUp();

@@ -1,8 +1,8 @@
 #include "lootboxes/LootBoxOfferTrigger.h"
 
-#include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
+#include "services/PopUpsManager.h"
 
 void LootBoxOfferTrigger::CountWin() {
     PreferenceStore& prefs = GetEngine().Prefs();

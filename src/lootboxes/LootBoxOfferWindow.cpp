@@ -1,11 +1,11 @@
 #include "lootboxes/LootBoxOfferWindow.h"
 
-#include "events/PopUpsManager.h"
 #include "lootboxes/LootBoxManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/model/GameStateManager.h"
 
 void LootBoxOfferWindow::Awake() {

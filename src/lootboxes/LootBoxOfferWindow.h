@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "events/PopUp.h"
 #include "lootboxes/LootBox.h"
 #include "lootboxes/LootBoxData.h"
 #include "platform/core/Ref.h"
+#include "services/PopUp.h"
 
 class Button;
 class GameStateManager;

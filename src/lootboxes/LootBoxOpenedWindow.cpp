@@ -1,8 +1,8 @@
 #include "lootboxes/LootBoxOpenedWindow.h"
 
-#include "events/PopUpsManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Animator.h"
+#include "services/PopUpsManager.h"
 
 namespace {
 constexpr float c_openingSeconds = 0.7f;

@@ -5,7 +5,6 @@
 #include "battle/BattleTemplates.h"
 #include "battle/Node.h"
 #include "economy/Money.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayers.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "services/PopUpsManager.h"
 #include "skins/AppMetricSkinTrack.h"
 #include "skins/FlagComplectPanel.h"
 #include "skins/FlagContainer.h"
@@ -24,14 +24,14 @@
 #include "skins/PackUnlocker.h"
 #include "skins/PackUnlockerDisplay.h"
 #include "skins/PreviewBallAnchor.h"
-#include "skins/catalogue/SkinBuyElement.h"
 #include "skins/SkinFlagChecker.h"
 #include "skins/SkinMenuMover.h"
 #include "skins/SkinPackDisplay.h"
 #include "skins/SkinPackShop.h"
-#include "skins/catalogue/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinBuyElement.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace SkinMenuWindow {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "ads/AdsWork.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
+#include "services/PopUpsManager.h"
 #include "skins/FlagContainer.h"
 #include "skins/SkinSystem.h"
 #include "skins/SkinUnlocker.h"

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "events/PopUp.h"
 #include "platform/core/Ref.h"
+#include "services/PopUp.h"
 
 class FlagContainer;
 class Image;

@@ -1,6 +1,6 @@
 #include "skins/GenericOpenPack.h"
 
-#include "events/PopUpsManager.h"
+#include "services/PopUpsManager.h"
 #include "skins/GenericPackOpenPopUp.h"
 #include "skins/PackUnlocker.h"
 #include "skins/PackUnlockerDisplay.h"

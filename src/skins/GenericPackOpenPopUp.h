@@ -1,7 +1,7 @@
 // The pop-up of the pack window: always willing, it puts the next offered pack on screen.
 #pragma once
 
-#include "events/PopUp.h"
+#include "services/PopUp.h"
 
 class GenericPackOpenPopUp final : public PopUp {
 public:

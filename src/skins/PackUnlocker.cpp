@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "ads/AdsWork.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Log.h"
+#include "services/PopUpsManager.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/catalogue/SkinArray.h"
 #include "skins/SkinUnlocker.h"
+#include "skins/catalogue/SkinArray.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
 using DrovaneGames::DrovaneAds::AdsWork;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "events/PopUp.h"
 #include "platform/core/Ref.h"
+#include "services/PopUp.h"
 #include "skins/catalogue/SkinPack.h"
 
 class PackUnlocker;

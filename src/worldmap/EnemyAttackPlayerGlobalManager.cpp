@@ -1,7 +1,7 @@
 #include "worldmap/EnemyAttackPlayerGlobalManager.h"
 
-#include "events/PopUpsManager.h"
 #include "platform/core/Random.h"
+#include "services/PopUpsManager.h"
 
 void EnemyAttackPlayerGlobalManager::Start() {
     if (!EnemyAttackPopUp || PopUpsManager::PopUpsCount() > 0) return;

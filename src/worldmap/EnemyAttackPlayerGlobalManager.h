@@ -2,9 +2,9 @@
 // window waiting, the enemy-attack window is queued by chance.
 #pragma once
 
-#include "events/PopUp.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "services/PopUp.h"
 #include "worldmap/WorldAiSettings.h"
 
 class EnemyAttackPlayerGlobalManager final : public Component {

@@ -4,7 +4,7 @@
 
 #include "ads/AdRequest.h"
 #include "ads/AdsWork.h"
-#include "events/PopUpsManager.h"
+#include "services/PopUpsManager.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
 using DrovaneGames::DrovaneAds::AdsWork;

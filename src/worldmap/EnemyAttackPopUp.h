@@ -2,7 +2,7 @@
 // defend by hand or give up. None of the choices changes the map; each one ends the window.
 #pragma once
 
-#include "events/PopUp.h"
+#include "services/PopUp.h"
 
 class EnemyAttackPopUp final : public PopUp {
 public:

@@ -4,11 +4,11 @@
 
 #include "economy/IncomeUpgrade.h"
 #include "economy/Money.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SaveStore.h"
+#include "services/PopUpsManager.h"
 #include "shell/RestartScene.h"
 #include "shell/TapConquereTutorial.h"
 #include "skins/SkinSystem.h"

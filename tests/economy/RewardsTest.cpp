@@ -12,9 +12,9 @@
 #include "economy/OnWinBonusReward.h"
 #include "economy/PassiveIncome.h"
 #include "economy/PassiveIncomePopUp.h"
-#include "events/PopUpsManager.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Image.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/model/Level.h"
 
 namespace {

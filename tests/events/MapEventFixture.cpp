@@ -2,11 +2,11 @@
 
 #include "ads/AdsWork.h"
 #include "events/MapEvent.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/GameError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CampaignCamera.h"
 #include "worldmap/CampaignSettings.h"

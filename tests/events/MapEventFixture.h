@@ -8,8 +8,8 @@
 
 #include "../worldmap/campaign/CampaignFixture.h"
 #include "ads/FakeAdComponents.h"
-#include "events/PopUpsManager.h"
 #include "scenes/MapEventWindows.h"
+#include "services/PopUpsManager.h"
 
 class Button;
 class MapEvent;

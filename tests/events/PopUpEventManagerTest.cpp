@@ -7,9 +7,9 @@
 #include "events/IZombiePresence.h"
 #include "events/MapEvent.h"
 #include "events/PopUpEventManager.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/core/SceneObject.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/model/Level.h"
 
 namespace {

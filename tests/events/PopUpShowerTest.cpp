@@ -6,12 +6,12 @@
 #include "MapEventFixture.h"
 #include "events/MapEvent.h"
 #include "events/PopUpShower.h"
-#include "events/PopUpsManager.h"
 #include "events/PopupButton.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/PopUpsManager.h"
 
 namespace {
 class PopUpDebug : public MapEventFixture {

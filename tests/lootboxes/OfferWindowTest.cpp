@@ -2,11 +2,11 @@
 // and the full-shelf variant that switches the game to the menu state until the box is lost.
 #include <gtest/gtest.h>
 
-#include "events/PopUpsManager.h"
 #include "lootboxes/LootBoxFixture.h"
 #include "lootboxes/LootBoxManager.h"
 #include "lootboxes/LootBoxOfferTrigger.h"
 #include "lootboxes/LootBoxOfferWindow.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/model/GameStateManager.h"
 
 namespace {

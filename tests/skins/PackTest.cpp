@@ -6,18 +6,18 @@
 
 #include "ads/AdsWork.h"
 #include "ads/FakeAdComponents.h"
-#include "events/PopUpsManager.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
+#include "services/PopUpsManager.h"
 #include "skins/GenericOpenPack.h"
 #include "skins/GenericPackOpenPopUp.h"
 #include "skins/PackUnlocker.h"
 #include "skins/PackUnlockerDisplay.h"
 #include "skins/SkinPackDisplay.h"
 #include "skins/SkinPackShop.h"
-#include "skins/catalogue/SkinSaver.h"
 #include "skins/UnlockFixture.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 

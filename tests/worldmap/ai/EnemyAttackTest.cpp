@@ -4,9 +4,9 @@
 
 #include "ads/AdsWork.h"
 #include "ads/FakeAdComponents.h"
-#include "events/PopUpsManager.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/core/SceneObject.h"
+#include "services/PopUpsManager.h"
 #include "worldmap/EnemyAttackPlayerGlobalManager.h"
 #include "worldmap/EnemyAttackPopUp.h"
 

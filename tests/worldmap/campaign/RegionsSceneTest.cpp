@@ -8,7 +8,6 @@
 #include <set>
 
 #include "battle/GameManager.h"
-#include "events/PopUpsManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/core/Log.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/RegionsScene.h"
+#include "services/PopUpsManager.h"
 #include "shell/EndStageController.h"
 #include "shell/MenuUI.h"
 #include "skins/SkinSystem.h"

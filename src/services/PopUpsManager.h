@@ -5,9 +5,9 @@
 
 #include <deque>
 
-#include "events/PopUp.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "services/PopUp.h"
 
 class PopUpsManager final : public Component {
 public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "events/PopUpsManager.h"
 #include "platform/core/EngineFixture.h"
+#include "services/PopUpsManager.h"
 
 namespace {
 // A window whose answers the test chooses; it notes every TryOpen in a shared list.

@@ -1,4 +1,4 @@
-#include "events/PopUpsManager.h"
+#include "services/PopUpsManager.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
