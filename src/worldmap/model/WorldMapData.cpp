@@ -43,6 +43,19 @@ std::vector<Vector2> OutlinePoints(const json& outline, Vector2 origin) {
     return points;
 }
 
+// Corners of the province's triangles: whole numbers only, since a fraction or a number past the
+// index range has no corner to name.
+std::vector<uint32_t> TriangleCorners(const json& triangles) {
+    std::vector<uint32_t> corners;
+    corners.reserve(triangles.size());
+    for (const json& corner : triangles) {
+        if (!corner.is_number_unsigned() || corner.get<uint64_t>() > UINT32_MAX)
+            throw GameError("a triangle corner is not a whole number of the index range");
+        corners.push_back(corner.get<uint32_t>());
+    }
+    return corners;
+}
+
 WorldMapData::ProvinceData ParseProvince(const json& p) {
     WorldMapData::ProvinceData province;
     province.Name = p.at("Name").get<std::string>();
@@ -52,7 +65,7 @@ WorldMapData::ProvinceData ParseProvince(const json& p) {
     province.RadiousOverride = p.value("RadiousOverride", 0.f);
     province.Shape =
         Sprite::MakePolygon(province.Name, OutlinePoints(p.at("Outline"), province.Position),
-                            p.at("Triangles").get<std::vector<uint32_t>>());
+                            TriangleCorners(p.at("Triangles")));
     return province;
 }
 
@@ -103,6 +116,8 @@ WorldMapData WorldMapData::Parse(const std::string& mapJson, const std::string& 
         data.VikingPack = fractions.at("VikingPack").get<std::string>();
         return data;
     } catch (const json::exception& e) {
+        throw GameError("World data under " + where + " is malformed: " + e.what());
+    } catch (const GameError& e) {
         throw GameError("World data under " + where + " is malformed: " + e.what());
     }
 }
