@@ -6,9 +6,13 @@
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
+#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
 #include "scenes/RegionsScene.h"
+#include "skins/catalogue/SkinArray.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 
 namespace {
@@ -21,6 +25,14 @@ constexpr double c_settleSeconds = 0.5;
 constexpr double c_idleSeconds = 0.1;
 constexpr double c_dragLegSeconds = 0.1;
 constexpr double c_moveRestSeconds = 0.5;
+// How long the bot waits for a rewarded ad to load before it gives up, in game seconds.
+constexpr double c_adPatienceSeconds = 20;
+// The skin menu is looked at on the map after the first won battle and then every this many
+// levels: by the game's level, so a game played in several runs goes as one played in one.
+constexpr int c_skinMenuEvery = 5;
+// The names of the loot box offer's buttons, of both of its variants.
+const char* const c_offerButtons[] = {"OpenForFree", "OpenWithAd", "Later", "OpenWithAdOverflow",
+                                      "LoseIt"};
 // A drag of the map: a stroke of this share of the screen's height over this many seconds, and
 // held this much longer than a tap on a part of the world, which would jump the camera back over
 // that part.
@@ -33,6 +45,31 @@ constexpr float c_blockedPanShare = 0.1f;
 // The campaign starts in the first frame after the map's scene is made; one more and it has
 // placed everything.
 constexpr int64_t c_mapStartFrames = 2;
+// The share of wins whose reward the bot takes by ad, and of visits on which it shops.
+constexpr float c_adRewardShare = 0.3f;
+constexpr float c_shopChance = 0.7f;
+// The economy's panels, as the map names their controls.
+constexpr const char* c_openUpgrades = "OpenUpgrades";
+// The window that shows a skin the skin upgrade unlocked.
+constexpr const char* c_closeNewLook = "CloseNewLook";
+constexpr const char* c_closeUpgrades = "CloseUpgrades";
+constexpr const char* c_closeProvince = "CloseProvincePanel";
+constexpr const char* c_upgradePrefix = "Upgrade";
+const std::vector<std::string> c_upgradeButtons{"UpgradeProduction", "UpgradeStartUnit",
+                                                "UpgradeSkinUnlock"};
+const std::vector<std::string> c_provinceButtons{"ProvincePower", "ProvinceIncome"};
+
+// The cheapest offer of the open panel that the money pays for.
+std::optional<ScreenReader::Offer> Cheapest(std::vector<ScreenReader::Offer> offers, int money) {
+    std::erase_if(offers, [money](const ScreenReader::Offer& o) { return o.cost > money; });
+    if (offers.empty()) return std::nullopt;
+    return *std::ranges::min_element(offers, {}, &ScreenReader::Offer::cost);
+}
+// The share of map events the bot says yes to, and of map visits on which it fires the nuke.
+constexpr float c_yesShare = 0.5f;
+constexpr float c_nukeShare = 0.2f;
+// How many looks for a target nuke mode gets before the bot gives up on it.
+constexpr int c_nukeLooks = 30;
 
 size_t PlayerProvinces() {
     const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
@@ -82,11 +119,16 @@ bool Autoplay::Run(std::string& error) {
     return _error.empty();
 }
 
-// In the order a player answers the screen: the windows first, the map last.
+// In the order a player answers the screen: the windows first, the map last; nothing while an
+// ad covers the game or loads.
 bool Autoplay::Act() {
-    return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() ||
-           TapIfShown(_screen.EndScreenButton()) || TapIfShown(_screen.PopUpButton()) || Fight() ||
-           TapIfShown(_screen.PlayButton()) || Attack();
+    if (_screen.AdShowing() || _screen.AdRunning()) return WaitForAd();
+    _adSince = -1;
+    return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
+           TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
+           AnswerPopUp() || TapIfShown(_screen.NamedButton(c_closeNewLook)) || Fight() ||
+           TapIfShown(_screen.PlayButton()) || Shop() || VisitSkinMenu() || OpenReadyBox() ||
+           Nuke() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -121,6 +163,270 @@ bool Autoplay::SearchCountry() {
     _input.Type(_country);
     _input.RunFrames(FramesFor(c_settleSeconds));
     return true;
+}
+
+// The seed decides once per win whether the reward is taken by ad (when one is ready) or plain,
+// which shows a moment later.
+bool Autoplay::TakeWinReward() {
+    if (_winChoice == WinChoice::Taken) return false;
+    const auto bonus = _screen.WinBonusButton();
+    const auto next = _screen.WinNextButton();
+    if (!bonus && !next) return false;
+    if (_winChoice == WinChoice::Undecided)
+        _winChoice = _random.Value() < c_adRewardShare ? WinChoice::Ad : WinChoice::Plain;
+    const bool byAd = _winChoice == WinChoice::Ad && bonus;
+    const auto tap = byAd ? bonus : next;
+    if (!tap) return false;
+    _battle.reward = byAd ? "by ad" : "plain";
+    _winChoice = WinChoice::Taken;
+    return TapAndSettle(*tap);
+}
+
+bool Autoplay::Shop() {
+    switch (_shop) {
+        case ShopStep::None:
+            return false;
+        case ShopStep::Start:
+            return OpenShop();
+        case ShopStep::Upgrades:
+            return BuyUpgrade();
+        case ShopStep::Province:
+            return BuyProvinceLevel();
+        case ShopStep::Close:
+            FinishShopping();
+            return false;
+    }
+    return false;
+}
+
+bool Autoplay::OpenShop() {
+    if (_random.Value() >= c_shopChance && !_triedOther) {
+        _shop = ShopStep::Close;
+        return true;
+    }
+    if (_upgradesFirst) {
+        const auto open = _screen.NamedButton(c_openUpgrades);
+        if (!open) return CloseShop(c_closeUpgrades);
+        _shop = ShopStep::Upgrades;
+        return TapAndSettle(*open);
+    }
+    // The map takes taps once its camera has settled.
+    if (!_screen.MapTakesTaps()) return false;
+    const std::vector<Vector2> markers = _screen.PlayerMarkers();
+    if (markers.empty()) return CloseShop(c_closeProvince);
+    _shop = ShopStep::Province;
+    return TapAndSettle(markers[size_t(_random.Range(0, int(markers.size())))]);
+}
+
+bool Autoplay::BuyUpgrade() {
+    if (const auto offer = Cheapest(_screen.Offers(c_upgradeButtons), Money::MoneyCount())) {
+        _input.Tap(offer->screen);
+        _input.RunFrames(FramesFor(c_settleSeconds));
+        const std::string code = offer->name.substr(std::string(c_upgradePrefix).size());
+        _battle.bought.push_back(code + " " +
+                                 std::to_string(_engine.Prefs().GetInt(code + "_Upgrade", 0)));
+    }
+    return CloseShop(c_closeUpgrades);
+}
+
+bool Autoplay::BuyProvinceLevel() {
+    const ProvinceUpgradeSystem* upgrades =
+        _engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
+    const ProvincePtr province = upgrades ? upgrades->CurrnetProvince() : nullptr;
+    const auto offer = Cheapest(_screen.Offers(c_provinceButtons), Money::MoneyCount());
+    if (offer && province) {
+        _input.Tap(offer->screen);
+        _input.RunFrames(FramesFor(c_settleSeconds));
+        const bool power = offer->name == c_provinceButtons[0];
+        _battle.bought.push_back(
+            std::string(power ? "power " : "income ") +
+            std::to_string(power ? province->PowerLevel() : province->IncomeLevel()) + " on " +
+            province->Name());
+    }
+    return CloseShop(c_closeProvince);
+}
+
+// Nothing bought in the first shop: the other one gets its turn.
+bool Autoplay::CloseShop(const char* closeButton) {
+    if (const auto close = _screen.NamedButton(closeButton)) TapAndSettle(*close);
+    if (_battle.bought.empty() && !_triedOther) {
+        _triedOther = true;
+        _upgradesFirst = !_upgradesFirst;
+        _shop = ShopStep::Start;
+    } else {
+        _shop = ShopStep::Close;
+    }
+    return true;
+}
+
+void Autoplay::FinishShopping() {
+    _shop = ShopStep::None;
+    if (!_linePending) return;
+    _linePending = false;
+    _battle.money = Money::MoneyCount();
+    _battle.newSkins = NewSkins();
+    _report.BattleEnded(_battle);
+}
+
+// A map event gets its answer; any other window its topmost button.
+bool Autoplay::AnswerPopUp() {
+    const std::string name = _screen.PopUpName();
+    if (name.empty()) return false;
+    if (name != _answering) {
+        _answering = name;
+        _adTried = false;
+    }
+    if (_screen.PopUpAsksYesNo()) return AnswerYesNo(name);
+    if (_screen.PopUpAsksOk()) {
+        if (!TapIfShown(_screen.PopUpButtonNamed("Ok"))) return false;
+        _report.MapEvent(Level::Current(), name, "ok");
+        return true;
+    }
+    return TapIfShown(_screen.PopUpButton());
+}
+
+// Yes by money when the money is there, else by ad; an ad that brought no reward leaves the
+// window up, and the bot says no instead.
+bool Autoplay::AnswerYesNo(const std::string& event) {
+    const bool yes = _random.Value() < c_yesShare;
+    std::string answer = "no";
+    std::optional<Vector2> button = _screen.PopUpButtonNamed("Decline");
+    if (yes && !_adTried) {
+        if (const auto pay = _screen.PopUpButtonNamed("PayMoney")) {
+            button = pay;
+            answer = "yes by money";
+        } else if (const auto ad = _screen.PopUpButtonNamed("PayAd")) {
+            button = ad;
+            answer = "yes by ad";
+            _adTried = true;
+        }
+    }
+    if (!TapIfShown(button)) return false;
+    _report.MapEvent(Level::Current(), event, answer);
+    return true;
+}
+
+// Once armed (free the first time, then by ad) the bot taps the weakest target and confirms.
+bool Autoplay::Nuke() {
+    if (!_screen.NukeMode()) {
+        if (!_nukeThisVisit || !_screen.NukeButton()) return false;
+        _nukeThisVisit = false;
+        return TapIfShown(_screen.NukeButton());
+    }
+    if (const auto confirm = _screen.NukeConfirmButton()) {
+        TapAndSettle(*confirm);
+        _report.Strike(Level::Current(), _nukeTarget);
+        return true;
+    }
+    return StrikeWeakest();
+}
+
+// Land the vikings already hold is left alone: a strike there changes nothing. The weakest target
+// on screen is struck; with none on screen the map is dragged towards the nearest, and a nuke
+// mode that finds nothing to strike in a while is cancelled.
+bool Autoplay::StrikeWeakest() {
+    std::vector<ScreenReader::NukeTarget> targets = _screen.NukeTargets();
+    std::erase_if(targets, [](const ScreenReader::NukeTarget& t) { return t.viking; });
+    if (targets.empty() || ++_nukeLooks > c_nukeLooks) {
+        _nukeLooks = 0;
+        return TapIfShown(_screen.NukeCancelButton());
+    }
+    std::vector<ScreenReader::NukeTarget> onScreen;
+    std::ranges::copy_if(
+        targets, std::back_inserter(onScreen),
+        [this](const ScreenReader::NukeTarget& t) { return _screen.Tappable(t.screen); });
+    if (onScreen.empty()) {
+        const Vector2 middle = ScreenMiddle();
+        return PanTowards(std::ranges::min_element(targets, {}, [middle](const auto& t) {
+                              return (t.screen - middle).SqrMagnitude();
+                          })->screen);
+    }
+    const auto weakest = std::ranges::min_element(
+        onScreen, {}, [](const ScreenReader::NukeTarget& t) { return t.power; });
+    _nukeTarget = weakest->province + " of " + weakest->owner;
+    _nukeLooks = 0;
+    return TapAndSettle(weakest->screen);
+}
+
+// A player waits for an ad, and gives up on one that does not load.
+bool Autoplay::WaitForAd() {
+    if (_adSince < 0) _adSince = Frame();
+    if (Frame() - _adSince < FramesFor(c_adPatienceSeconds)) return false;
+    return TapIfShown(_screen.NamedButton("CloseAdLoading"));
+}
+
+// While the rewards are revealed the bot waits for the claim button.
+bool Autoplay::AnswerLootBoxes() {
+    if (_screen.WindowShown("Opened Loot Box Window")) {
+        if (!TapIfShown(_screen.NamedButton("Claim"))) _input.RunFrames(FramesFor(c_idleSeconds));
+        return true;
+    }
+    std::vector<Vector2> choices;
+    for (const char* name : c_offerButtons)
+        if (const auto at = _screen.NamedButton(name)) choices.push_back(*at);
+    if (!choices.empty())
+        return TapAndSettle(choices[size_t(_random.Range(0, int(choices.size())))]);
+    if (TapIfShown(_screen.NamedButton("OpenByTimer"))) return true;
+    const auto byAd = _screen.NamedButton("OpenByAds");
+    const auto close = _screen.NamedButton("CloseDialog");
+    if (byAd && close) return TapAndSettle(_random.Range(0, 2) == 0 ? *byAd : *close);
+    return TapIfShown(close);
+}
+
+// A pack on offer is always asked for, once a showing of its window: when the ad brings no
+// pack, the window is closed.
+bool Autoplay::TakePack() {
+    const auto watch = _screen.NamedButton("WatchForPack");
+    if (!watch) {
+        _packAskedFor = false;
+        return false;
+    }
+    if (_packAskedFor) return TapIfShown(_screen.NamedButton("ClosePack"));
+    _packAskedFor = true;
+    return TapAndSettle(*watch);
+}
+
+// The menu's first opening hands out every flag, so the boxes give hats and faces; the pack
+// shop is asked once a visit.
+bool Autoplay::VisitSkinMenu() {
+    if (_screen.NamedButton("SkinMenuDone")) {
+        if (!_packShopAsked) {
+            _packShopAsked = true;
+            return TapIfShown(_screen.NamedButton("OpenPackShop"));
+        }
+        _skinMenuSeen = true;
+        return TapIfShown(_screen.NamedButton("SkinMenuDone"));
+    }
+    const bool due = Level::Current() % c_skinMenuEvery == 1;
+    return due && !_skinMenuSeen && MapIdle() && TapIfShown(_screen.NamedButton("OpenSkinMenu"));
+}
+
+// Ready boxes are opened; a waiting one is looked at once a visit, and opened early by ad or
+// left, as the seed decides.
+bool Autoplay::OpenReadyBox() {
+    if (!MapIdle()) return false;
+    if (TapIfShown(_screen.ReadyShelfSlot())) return true;
+    if (_shelfLooked) return false;
+    _shelfLooked = true;
+    return TapIfShown(_screen.FilledShelfSlot());
+}
+
+// The map takes taps and no battle is on or ending: the time for the player's own errands.
+bool Autoplay::MapIdle() {
+    return GameStateManager::CurrentGameState() == GameState::Region && !_screen.BattleRunning() &&
+           !_screen.EndScreenButton() && !_screen.Returning();
+}
+
+// The hats and faces owned now that the last report did not name, in the order they came.
+std::vector<std::string> Autoplay::NewSkins() {
+    std::vector<std::string> owned;
+    for (const HatSkinPtr& hat : SkinArray::UnlockedHats) owned.push_back(hat->Name);
+    for (const FaceSkinPtr& face : SkinArray::UnlockedFaces) owned.push_back(face->Name);
+    std::vector<std::string> fresh;
+    for (const std::string& name : owned)
+        if (std::ranges::find(_knownSkins, name) == _knownSkins.end()) fresh.push_back(name);
+    _knownSkins = std::move(owned);
+    return fresh;
 }
 
 // One drag: pressed on the strongest source, through the others, released on the target.
@@ -159,7 +465,10 @@ bool Autoplay::Attack() {
     return (blocked && TapIfShown(_screen.ZoomOutButton())) || PanTowards(nearest);
 }
 
-// The map follows the finger: dragging away from the place brings it towards the middle.
+// The map follows the finger: dragging away from the place brings it towards the middle. A place
+// screens away (an event's camera flight ends far off) or one the last drag did not move (the
+// camera held at the map's edge) is brought nearer by zooming out while the map can; every other
+// move is a drag all the same.
 bool Autoplay::PanTowards(Vector2 place) {
     const Vector2 middle = ScreenMiddle();
     const double seconds =
@@ -208,7 +517,9 @@ void Autoplay::NoteCaptures() {
 void Autoplay::BattleBegan() {
     _inBattle = true;
     _battleEnded = false;
-    _battle = {Level::Current(), false, PlayerProvinces(), 0, 0, 0};
+    _battle = {
+        Level::Current(), false, PlayerProvinces(), 0, 0, Money::MoneyCount(), 0, {}, {}, {}};
+    _winChoice = WinChoice::Undecided;
     StepForward();
 }
 
@@ -226,15 +537,20 @@ void Autoplay::MapVisited() {
     if (_levelAtVisit < 0 && _country.empty() && !_options.country.empty())
         _report.Note("the stored game goes on with its country; --country " + _options.country +
                      " is not used");
+    _skinMenuSeen = _packShopAsked = _shelfLooked = false;
+    if (_levelAtVisit < 0) NewSkins();
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();
-        _battle.money = Money::MoneyCount();
-        _report.BattleEnded(_battle);
+        _linePending = true;
+        _shop = ShopStep::Start;
+        _upgradesFirst = _random.Value() < 0.5f;
+        _triedOther = false;
     } else if (!_inBattle && _levelAtVisit >= 0 && Level::Current() > _levelAtVisit) {
         _report.ProvinceTaken(Level::Current(), PlayerProvinces(), Money::MoneyCount());
     }
     _inBattle = false;
     _levelAtVisit = Level::Current();
+    _nukeThisVisit = _random.Value() < c_nukeShare;
     StepForward();
 }
 
@@ -261,6 +577,7 @@ std::string Autoplay::Situation() {
 }
 
 void Autoplay::PrintSummary() {
+    if (_linePending) FinishShopping();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - _wallStart;
     _report.Summary({Level::Current(), PlayerProvinces(), Money::MoneyCount(),
                      _engine.GetTime().realtimeSinceStartup - _startSeconds, wall.count()});

@@ -1,7 +1,9 @@
 // The autoplay bot: plays the real game through its scenes with scripted input only. It accepts
 // the terms, picks a country on the selection screen, taps to play and attacks on the world map,
 // fights each battle by dragging from its strongest bases to the weakest one it can take, leaves
-// the end screen and waits for the AI turn and the map's reload, battle after battle. It reads
+// the end screen and waits for the AI turn and the map's reload, battle after battle. It answers
+// every map event (yes or no as the seed decides, by money when it can, else by ad) and now and
+// then fires the nuke on the weakest province it could attack. It reads
 // the screen to decide and never calls the game to make a move.
 #pragma once
 
@@ -44,7 +46,29 @@ private:
     bool ChooseCountry();
     bool PickCountry();
     bool SearchCountry();
+    bool AnswerPopUp();
+    bool AnswerYesNo(const std::string& event);
+    bool Nuke();
+    bool StrikeWeakest();
     bool Fight();
+    // The loot boxes: the rewards window's claim, the offer (now, by ad, later or lose it, as
+    // the seed decides) and the shelf dialog's open button.
+    bool WaitForAd();
+    bool AnswerLootBoxes();
+    bool TakePack();
+    bool VisitSkinMenu();
+    bool OpenReadyBox();
+    bool MapIdle();
+    std::vector<std::string> NewSkins();
+    bool TakeWinReward();
+    // A visit after a battle: now and then the cheapest upgrade or province level the money
+    // pays for, bought through the panels as a player does.
+    bool Shop();
+    bool OpenShop();
+    bool BuyUpgrade();
+    bool BuyProvinceLevel();
+    bool CloseShop(const char* closeButton);
+    void FinishShopping();
     bool Attack();
     bool PanTowards(Vector2 place);
     float PanStroke() const;
@@ -83,6 +107,25 @@ private:
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
     int _levelAtVisit = -1;
+    // The battle whose line waits for the shopping of the visit after it.
+    bool _linePending = false;
+    enum class WinChoice { Undecided, Plain, Ad, Taken };
+    WinChoice _winChoice = WinChoice::Undecided;
+    enum class ShopStep { None, Start, Upgrades, Province, Close };
+    ShopStep _shop = ShopStep::None;
+    bool _upgradesFirst = true, _triedOther = false;
+    // The map event being answered and whether its ad was tried; whether to fire the nuke on
+    // this visit of the map.
+    std::string _answering;
+    bool _adTried = false;
+    bool _nukeThisVisit = false;
+    std::string _nukeTarget;
+    int _nukeLooks = 0;
+    // The skin menu is looked at once a map visit, on some levels.
+    int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
+    bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
+    bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
+    std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
     // Where the nearest attack button was before the map was last dragged or zoomed towards it.
     std::optional<Vector2> _nearestBeforeMove;
 };

@@ -1,10 +1,12 @@
 // The autoplay bot's account of a run: one line per battle (and per province taken without a
-// battle) as it ends, and the totals at the end of the run.
+// battle) as it ends, one per map event answered and per nuclear strike, and the totals at the
+// end of the run.
 #pragma once
 
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class AutoplayReport {
 public:
@@ -13,7 +15,14 @@ public:
         bool won = false;
         // The player's provinces as it began, as it ended and after the AI countries' turn.
         size_t provincesBefore = 0, provincesAtEnd = 0, provincesAfterTurn = 0;
-        int money = 0;
+        // The money as the battle began and after the visit of the map that followed it.
+        int moneyBefore = 0, money = 0;
+        // How the win's reward was taken ("plain", "by ad"); empty after a loss.
+        std::string reward;
+        // What was bought on that visit ("Production 2", "power 1 on France 3").
+        std::vector<std::string> bought;
+        // The hats and faces the player came to own since the previous line.
+        std::vector<std::string> newSkins;
     };
     struct Totals {
         int level = 0;
@@ -26,6 +35,9 @@ public:
 
     void BattleEnded(const Battle& battle);
     void ProvinceTaken(int level, size_t provinces, int money);
+    // A map event answered ("yes by money", "no", ...) and a nuclear strike fired.
+    void MapEvent(int level, const std::string& event, const std::string& answer);
+    void Strike(int level, const std::string& target);
     void Summary(const Totals& totals);
     void Note(const std::string& text);
 
@@ -33,5 +45,5 @@ public:
 
 private:
     std::ostream& _out;
-    int _wins = 0, _losses = 0, _captures = 0;
+    int _wins = 0, _losses = 0, _captures = 0, _events = 0, _strikes = 0;
 };

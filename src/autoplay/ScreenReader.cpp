@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
+#include "ads/AdsWork.h"
 #include "battle/GameManager.h"
 #include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
 #include "battle/NodeHitTest.h"
+#include "economy/ProvinceStatDisplay.h"
+#include "events/MapOkEvent.h"
+#include "events/MapYesNoEvent.h"
+#include "events/NukeSystem.h"
+#include "events/NukeTargetBase.h"
 #include "events/PopUpsManager.h"
+#include "lootboxes/ShelfSlot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "scenes/BootScene.h"
@@ -26,6 +35,7 @@
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldPart.h"
+#include "worldmap/model/Fraction.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
@@ -147,6 +157,110 @@ std::optional<Vector2> ScreenReader::PopUpButton() {
     return ButtonUnder(shown->GetObject());
 }
 
+namespace {
+const PopUp* ShownPopUp() {
+    const PopUpsManager* popUps = PopUpsManager::_intstance.Get();
+    const PopUp* shown = popUps ? popUps->CurrentPopUp() : nullptr;
+    return shown && shown->GetObject().ActiveInHierarchy() ? shown : nullptr;
+}
+}  // namespace
+
+bool ScreenReader::AdShowing() const {
+    const auto& ads = _engine.GetServices().ads;
+    return ads && ads->IsShowing();
+}
+
+std::string ScreenReader::PopUpName() const {
+    const PopUp* shown = ShownPopUp();
+    return shown ? shown->GetObject().Name() : "";
+}
+
+std::optional<Vector2> ScreenReader::PopUpButtonNamed(const std::string& name) {
+    const PopUp* shown = ShownPopUp();
+    return shown ? ButtonNamed(name, shown->GetObject()) : std::nullopt;
+}
+
+bool ScreenReader::PopUpAsksYesNo() const {
+    return dynamic_cast<const MapYesNoEvent*>(ShownPopUp()) != nullptr;
+}
+
+bool ScreenReader::PopUpAsksOk() const {
+    return dynamic_cast<const MapOkEvent*>(ShownPopUp()) != nullptr;
+}
+
+std::optional<Vector2> ScreenReader::NukeButton() {
+    return NukeSystem::Instance && !NukeMode() ? MapButton("Nuke") : std::nullopt;
+}
+
+bool ScreenReader::NukeMode() const {
+    return NukeSystem::Instance && NukeSystem::Instance->IsNukeMode();
+}
+
+std::vector<ScreenReader::NukeTarget> ScreenReader::NukeTargets() {
+    std::vector<NukeTarget> targets;
+    const Camera* camera = _camera.Get(_engine);
+    if (!NukeMode() || !camera) return targets;
+    for (const Ref<SceneObject>& object : NukeSystem::Instance->Targets()) {
+        if (!object || !object->ActiveInHierarchy()) continue;
+        const NukeTargetBase* target = object->GetComponent<NukeTargetBase>();
+        if (!target || !target->TargetProvince) continue;
+        const Province& province = *target->TargetProvince;
+        const Fraction* owner = Fraction::ById(province.Fraction);
+        const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
+        const bool viking = campaign && province.Fraction == int(campaign->Fractions.size()) - 1;
+        targets.push_back({camera->WorldToScreenPoint(object->GetTransform().Position()).XY(),
+                           province.Name(), owner ? owner->Name() : "nobody", province.PowerLevel(),
+                           viking});
+    }
+    return targets;
+}
+
+std::optional<Vector2> ScreenReader::NukeConfirmButton() {
+    return NukeMode() ? MapButton("NukeConfirm") : std::nullopt;
+}
+
+std::optional<Vector2> ScreenReader::NukeCancelButton() {
+    return NukeMode() ? MapButton("NukeCancel") : std::nullopt;
+}
+
+std::optional<Vector2> ScreenReader::NamedButton(const std::string& name) {
+    const auto& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->kind == "Button" && it->interactable && it->object->Name() == name)
+            return it->screenRect.Center();
+    return std::nullopt;
+}
+
+bool ScreenReader::WindowShown(const std::string& name) {
+    return std::ranges::any_of(Elements(), [&](const UiElementInfo& e) {
+        for (const SceneObject* object = e.object; object; object = object->Parent())
+            if (object->Name() == name) return true;
+        return false;
+    });
+}
+
+bool ScreenReader::AdRunning() const {
+    using DrovaneGames::DrovaneAds::AdsWork;
+    return AdsWork::Manager && AdsWork::Manager->CurrentAd();
+}
+
+std::optional<Vector2> ScreenReader::ReadyShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return slot.IsReady(); });
+}
+
+std::optional<Vector2> ScreenReader::FilledShelfSlot() {
+    return ShelfSlotWhere([](const ShelfSlot& slot) { return !slot.IsEmpty(); });
+}
+
+std::optional<Vector2> ScreenReader::ShelfSlotWhere(
+    const std::function<bool(const ShelfSlot&)>& wanted) {
+    for (const UiElementInfo& e : Elements()) {
+        const ShelfSlot* slot = e.kind == "Button" ? e.object->GetComponent<ShelfSlot>() : nullptr;
+        if (slot && wanted(*slot) && e.interactable) return e.screenRect.Center();
+    }
+    return std::nullopt;
+}
+
 bool ScreenReader::BattleRunning() {
     return GameManager::Instance && GameManager::CurrentRegion && !EndScreenButton() &&
            !Returning();
@@ -202,6 +316,64 @@ std::optional<Vector2> ScreenReader::EndScreenButton() {
     return ButtonUnder(end->GetObject());
 }
 
+std::optional<Vector2> ScreenReader::WinBonusButton() {
+    return EndScreenElement("WinBonus");
+}
+
+std::optional<Vector2> ScreenReader::WinNextButton() {
+    return EndScreenElement("WinNext");
+}
+
+std::optional<Vector2> ScreenReader::EndScreenElement(const std::string& name) {
+    const EndStageController* end = EndStageController::Instance.Get();
+    if (!end || end->IsReturning()) return std::nullopt;
+    for (const UiElementInfo& element : Elements())
+        if (element.name == name && element.interactable &&
+            IsUnder(element.object, end->GetObject()))
+            return element.screenRect.Center();
+    return std::nullopt;
+}
+
+std::vector<ScreenReader::Offer> ScreenReader::Offers(const std::vector<std::string>& names) {
+    std::vector<Offer> offers;
+    for (const UiElementInfo& element : Elements()) {
+        if (element.kind != "Button" || !element.interactable) continue;
+        if (std::ranges::find(names, element.name) == names.end()) continue;
+        // The price is the button's text; an ad's "AD" or "max" is no money price.
+        int cost = 0;
+        const char* end = element.text.data() + element.text.size();
+        const auto read = std::from_chars(element.text.data(), end, cost);
+        if (read.ec == std::errc() && read.ptr == end && !element.text.empty())
+            offers.push_back({element.name, cost, element.screenRect.Center()});
+    }
+    return offers;
+}
+
+std::optional<Vector2> ScreenReader::NamedButton(const std::string& name) {
+    const UiElementInfo* element = UiElements::Find(Elements(), name);
+    if (!element || !element->interactable) return std::nullopt;
+    return element->screenRect.Center();
+}
+
+bool ScreenReader::MapTakesTaps() const {
+    return RegionBase::ClickCheck();
+}
+
+std::vector<Vector2> ScreenReader::PlayerMarkers() {
+    std::vector<Vector2> markers;
+    const Camera* camera = _camera.Get(_engine);
+    if (!camera || !RegionBase::ClickCheck()) return markers;
+    for (const ProvinceStatDisplay* marker :
+         _engine.GetScene().FindObjectsOfType<ProvinceStatDisplay>()) {
+        if (!marker->TargetProvince ||
+            marker->TargetProvince->Fraction != RegionFractionsSystem::c_playerFraction)
+            continue;
+        const Vector2 at = camera->WorldToScreenPoint(marker->GetTransform().Position()).XY();
+        if (Tappable(at)) markers.push_back(at);
+    }
+    return markers;
+}
+
 bool ScreenReader::Returning() const {
     return EndStageController::Instance && EndStageController::Instance->IsReturning();
 }
@@ -229,6 +401,16 @@ std::optional<Vector2> ScreenReader::MapButton(const char* name) {
 std::optional<Vector2> ScreenReader::Element(const SceneObject& object) {
     for (const UiElementInfo& element : Elements())
         if (element.object == &object && element.interactable) return element.screenRect.Center();
+    return std::nullopt;
+}
+
+// The topmost usable button of that name under `root`.
+std::optional<Vector2> ScreenReader::ButtonNamed(const std::string& name, const SceneObject& root) {
+    const auto& elements = Elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->kind == "Button" && it->interactable && it->object->Name() == name &&
+            IsUnder(it->object, root))
+            return it->screenRect.Center();
     return std::nullopt;
 }
 

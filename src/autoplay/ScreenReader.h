@@ -1,10 +1,11 @@
 // What the autoplay bot sees on the screen and where it would tap: the terms window, the country
 // list, the start button, the map's play button and attack buttons, the battle's bases, the end
 // screens and the map's pop-ups. It finds them through the game's components (their instances,
-// their buttons), reads owners and counts, and changes nothing; every position is a screen pixel
-// with the origin at the bottom left.
+// their buttons), reads owners, counts and the nuke's targets, and changes nothing; every position
+// is a screen pixel with the origin at the bottom left.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class Engine;
 class FractionSelector;
 class MultiControlSystem;
 class Node;
+class ShelfSlot;
 class SceneObject;
 class TermsDialogPanel;
 
@@ -36,6 +38,8 @@ public:
     void SceneLoaded(const std::string& name);
 
     std::optional<Vector2> TermsAcceptButton();
+    // An ad covers the game until it ends.
+    bool AdShowing() const;
 
     // Country selection; nothing outside the selection scene.
     bool InSelection() const { return bool(_selector); }
@@ -59,6 +63,34 @@ public:
     // it; a drag held longer only moves the map. 0 outside the world map.
     double WorldPartTapSeconds() const { return _worldPartTapSeconds; }
     std::optional<Vector2> PopUpButton();
+    // The window on screen: its object's name (empty without one) and its button of that name.
+    std::string PopUpName() const;
+    std::optional<Vector2> PopUpButtonNamed(const std::string& name);
+    // A map event asking yes or no, and one with a single OK.
+    bool PopUpAsksYesNo() const;
+    bool PopUpAsksOk() const;
+
+    // The nuke: its button on the map, nuke mode, the target markers and the confirm button.
+    struct NukeTarget {
+        Vector2 screen;
+        std::string province, owner;
+        int power = 0;
+        bool viking = false;
+    };
+    std::optional<Vector2> NukeButton();
+    bool NukeMode() const;
+    std::vector<NukeTarget> NukeTargets();
+    std::optional<Vector2> NukeConfirmButton();
+    std::optional<Vector2> NukeCancelButton();
+    // A visible button that takes taps, found by its object's name; the topmost of that name.
+    std::optional<Vector2> NamedButton(const std::string& name);
+    // Whether a window of that name is on screen.
+    bool WindowShown(const std::string& name);
+    // A rewarded ad is on screen or loading: the game waits for its end.
+    bool AdRunning() const;
+    // A slot of the loot box shelf whose box may be opened for free; one that holds a box.
+    std::optional<Vector2> ReadyShelfSlot();
+    std::optional<Vector2> FilledShelfSlot();
 
     // The battle: running from its start until its end screen shows.
     bool BattleRunning();
@@ -66,14 +98,34 @@ public:
     std::vector<BattleTactics::Base> BattleBases();
     std::vector<int> BattleOwners() const;
     std::optional<Vector2> EndScreenButton();
+    // The win screen's two ways to take the reward: by an ad, and the plain one.
+    std::optional<Vector2> WinBonusButton();
+    std::optional<Vector2> WinNextButton();
+
+    // The economy. A buy button on screen that takes taps, with the price it shows.
+    struct Offer {
+        std::string name;
+        int cost = 0;
+        Vector2 screen;
+    };
+    std::vector<Offer> Offers(const std::vector<std::string>& names);
+    // A visible button of this name that takes taps.
+    std::optional<Vector2> NamedButton(const std::string& name);
+    // The markers of the player's provinces a tap reaches now.
+    std::vector<Vector2> PlayerMarkers();
+    // The map answers taps on its objects now (no battle, no camera move).
+    bool MapTakesTaps() const;
     // The way back from the end screen has begun: the AI turn, then the map's reload.
     bool Returning() const;
 
 private:
     // The topmost visible button under `root` that takes taps.
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
+    std::optional<Vector2> ShelfSlotWhere(const std::function<bool(const ShelfSlot&)>& wanted);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);
+    std::optional<Vector2> EndScreenElement(const std::string& name);
+    std::optional<Vector2> ButtonNamed(const std::string& name, const SceneObject& root);
     std::optional<Vector2> MapButton(const char* name);
     bool CoveredByUi(Vector2 screen);
     const std::vector<UiElementInfo>& Elements();

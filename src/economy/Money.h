@@ -2,6 +2,8 @@
 // change is logged and announced; callers check that the player can pay.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Event.h"
 
 class Money {
@@ -13,5 +15,9 @@ public:
     static inline Event<int> OnMoneyChange;
 
     static int MoneyCount();
+    // Any amount is taken as it is; the caller decides whether the player could pay.
     static void SetMoneyCount(int amount);
+    // Pays (or, negative, takes) an amount. A sum past what the store's int holds stops at its
+    // limit instead of wrapping round to the other sign.
+    static void Add(int64_t amount);
 };

@@ -1,11 +1,25 @@
-// The player's unit production upgrade. Holds what the battle reads, the production rate; the
-// cost, the buy button and the rest of the upgrade come with the economy work.
+// The player's unit production upgrade: each level makes the player's nodes produce faster in
+// battle. The last one created is the global instance the battle reads; a scene without an
+// upgrade panel gets one made on demand, its level read from the store.
 #pragma once
 
-class ProductionUpgrade {
+#include "economy/AbstractUpgrade.h"
+#include "platform/core/Ref.h"
+
+class ProductionUpgrade final : public AbstractUpgrade {
 public:
-    // Units per second of the player's nodes: 1 + 0.05 per bought level.
+    static constexpr const char* c_instanceName = "ProductionUpgradeInstance";
+
+    static inline Ref<ProductionUpgrade> Instance;
+
+    // Units per second of the player's nodes.
     static float GetValue();
-    // The bought level, stored under "Production_Upgrade".
-    static int Count();
+
+    int Cost() override;
+    float Value() override;
+    std::string UpgradeText() override;
+    std::string UpgradeCode() override { return "Production"; }
+
+private:
+    void Awake() override { Instance = this; }
 };

@@ -1,14 +1,23 @@
 #include "economy/SkinUpgrade.h"
 
-#include "platform/core/Engine.h"
-#include "platform/store/PreferenceStore.h"
+#include "skins/catalogue/SkinArray.h"
 
-int SkinUpgrade::Count() {
-    if (_count == -1) _count = GetEngine().Prefs().GetInt(c_countKey, 0);
-    return _count;
+namespace {
+constexpr int c_baseCost = 100;
+constexpr int c_costPerLevel = 90;
+// A purchase draws a hat or a face at even odds, so one of each must be left to draw.
+constexpr size_t c_lockedNeeded = 2;
+}  // namespace
+
+int SkinUpgrade::Cost() {
+    return c_baseCost + c_costPerLevel * Count();
 }
 
-void SkinUpgrade::SetCount(int count) {
-    GetEngine().Prefs().SetInt(c_countKey, count);
-    _count = count;
+std::string SkinUpgrade::UpgradeText() {
+    return FormatText("{0} New Skin");
+}
+
+bool SkinUpgrade::Condition() {
+    return SkinArray::AllHats.size() >= SkinArray::UnlockedHats.size() + c_lockedNeeded &&
+           SkinArray::AllFaces.size() >= SkinArray::UnlockedFaces.size() + c_lockedNeeded;
 }

@@ -1,18 +1,21 @@
-// The skin upgrade, which buys a new hat or face. A stand-in holding what the settings menu
-// needs, the bought level; its cost, condition and purchase come with the economy work.
+// The skin upgrade: each level buys a new hat or face. It is offered while more than one hat and
+// more than one face are still locked; what a purchase unlocks is bound in the scene.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "economy/AbstractUpgrade.h"
+#include "platform/core/Event.h"
 
-class SkinUpgrade final : public Component {
+class SkinUpgrade final : public AbstractUpgrade {
 public:
     static constexpr const char* c_countKey = "SkinUnlock_Upgrade";
 
-    // The bought level, read from the store once and then cached.
-    int Count();
-    // Stores the level and caches it.
-    void SetCount(int count);
+    // Fired by every purchase.
+    Event<> OnUpgradeBuy;
 
-private:
-    int _count = -1;  // not read yet
+    int Cost() override;
+    float Value() override { return 1; }
+    std::string UpgradeText() override;
+    std::string UpgradeCode() override { return "SkinUnlock"; }
+    bool Condition() override;
+    void OnUpgrade() override { OnUpgradeBuy.Invoke(); }
 };

@@ -1,8 +1,19 @@
 #include "economy/StartUnitUpgrade.h"
 
-#include "platform/core/Engine.h"
-#include "platform/store/PreferenceStore.h"
+namespace {
+constexpr int c_baseCost = 100;
+constexpr int c_costPerLevel = 240;
+constexpr int c_baseUnits = 10;
+}  // namespace
 
-int StartUnitUpgrade::Count() const {
-    return GetEngine().Prefs().GetInt("StartUnit_Upgrade", 0);
+int StartUnitUpgrade::Cost() {
+    return c_baseCost + c_costPerLevel * Count();
+}
+
+float StartUnitUpgrade::Value() {
+    return float(Count() + c_baseUnits);
+}
+
+std::string StartUnitUpgrade::UpgradeText() {
+    return FormatText("{0} Units");
 }

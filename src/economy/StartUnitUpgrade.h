@@ -1,11 +1,13 @@
-// The start-unit upgrade. Holds what the battle reads, its bought level (neutral nodes' cap
-// grows with it); the cost, the buy button and the rest come with the economy work.
+// The start-unit upgrade: each level lets neutral nodes of a battle hold more units (the map
+// generator reads the level); its value, the units shown on its button, grows by one a level.
 #pragma once
 
-#include "platform/core/Component.h"
+#include "economy/AbstractUpgrade.h"
 
-class StartUnitUpgrade final : public Component {
+class StartUnitUpgrade final : public AbstractUpgrade {
 public:
-    // The bought level, stored under "StartUnit_Upgrade".
-    int Count() const;
+    int Cost() override;
+    float Value() override;
+    std::string UpgradeText() override;
+    std::string UpgradeCode() override { return "StartUnit"; }
 };

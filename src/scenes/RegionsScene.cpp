@@ -5,8 +5,11 @@
 
 #include "battle/BattleTemplates.h"
 #include "battle/GameManager.h"
+#include "battle/MapGenerator.h"
 #include "economy/IncomeUpgrade.h"
 #include "events/PopUpsManager.h"
+#include "lootboxes/LootBoxOfferTrigger.h"
+#include "lootboxes/Shelf.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/Engine.h"
@@ -20,6 +23,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/EconomySceneParts.h"
+#include "scenes/LootBoxWindows.h"
+#include "scenes/MapEventWindows.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "shell/EndStageController.h"
@@ -322,29 +328,39 @@ MapWindow MakeWindow(UiBuilder& canvas, const char* name) {
     return {screen.Object(), box};
 }
 
-// The end screen of a battle: its one button lets the AI countries move and reloads the map.
-void MakeEndScreen(UiBuilder& canvas, const char* name, const char* title, EndStageController& end,
-                   Event<>& shownBy) {
-    const MapWindow window = MakeWindow(canvas, name);
-    window.box.Label("Title", title, UiAnchors::Center({800, 200}, {0, 120}), 96);
+// The lose screen: its one button lets the AI countries move and reloads the map.
+void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, Event<>& shownBy) {
+    const MapWindow window = MakeWindow(canvas, "Lose Screen");
+    window.box.Label("Title", "Defeat", UiAnchors::Center({800, 200}, {0, 120}), 96);
     window.box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
         .onClick.AddListener([&end] { end.RestartGameWithAD(); });
     SceneObject& screen = window.screen;
     shownBy.AddListener([&screen] { screen.SetActive(true); });
 }
 
-void MakeEndScreens(Scene& scene, GameManager& manager) {
+// The win screen: the reward for the conquest, plain or multiplied by an ad; taking either
+// leads back to the map.
+void MakeWinScreen(UiBuilder& canvas, EndStageController& end, Event<>& shownBy,
+                   IncomeUpgrade& income) {
+    const MapWindow window = MakeWindow(canvas, "Win Screen");
+    window.box.Label("Title", "Victory!", UiAnchors::Center({800, 140}, {0, 210}), 96);
+    EconomySceneParts::MakeWinReward(window.screen, window.box, income, end);
+    SceneObject& screen = window.screen;
+    shownBy.AddListener([&screen] { screen.SetActive(true); });
+}
+
+void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "End Screens", c_endScreenOrder);
     auto& end = canvas.Object().AddComponent<EndStageController>();
     end._fader = &canvas.Object().AddComponent<Animator>();
     end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
-    MakeEndScreen(canvas, "Win Screen", "Victory!", end, manager.OnWinEvent);
-    MakeEndScreen(canvas, "Lose Screen", "Defeat", end, manager.OnLoseEvent);
+    MakeWinScreen(canvas, end, manager.OnWinEvent, income);
+    MakeLoseScreen(canvas, end, manager.OnLoseEvent);
 }
 
 // Now and then an enemy marches on the player: the window with its three answers, and the
 // chance on each visit that it is queued.
-void MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
+EnemyAttackPopUp& MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Enemy Attack", c_mapWindowOrder);
     const MapWindow window = MakeWindow(canvas, "Enemy Attack Window");
     auto& popUp = window.screen.AddComponent<EnemyAttackPopUp>();
@@ -362,6 +378,7 @@ void MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
         scene.CreateObject("Enemy Attacks").AddComponent<EnemyAttackPlayerGlobalManager>();
     attacks.EnemyAttackPopUp = &popUp;
     attacks._chanceToShow = ai.EnemyAttackChance;
+    return popUp;
 }
 
 // The AI countries' province upgrades, split between power and income as designed.
@@ -383,6 +400,17 @@ void MakeWorldParts(Scene& scene, const MapCameraSettings& camera) {
         part.ToPart = {place.ToPart.x, place.ToPart.y, 0};
         object.AddComponent<CircleCollider2D>().radius = place.Radius;
     }
+}
+
+// The box offer counts the won battles and comes when the player opens the map for taps; the
+// shelf stays off the battle board.
+void BindLootBoxes(const LootBoxWindows::Parts& boxes, RegionsScene::Parts& parts) {
+    LootBoxOfferTrigger* trigger = boxes.trigger.Get();
+    parts.battle.manager->OnWinEvent.AddListener([trigger] { trigger->CountWin(); });
+    parts.battle.state->ToRegion.AddListener([trigger] { trigger->OfferIfDue(); });
+    SceneObject* shelf = &boxes.shelf->GetObject();
+    parts.battle.state->ToProvince.AddListener([shelf] { shelf->SetActive(false); });
+    parts.battle.state->ToRegion.AddListener([shelf] { shelf->SetActive(true); });
 }
 
 // The map's music, switched off by the player's setting; battles change the clip.
@@ -483,11 +511,27 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         UiBuilder mapUi = UiBuilder::MakeCanvas(scene, "Map UI", c_mapUiOrder);
         parts.notifications = &MakeNotifications(scene, mapUi, scaler, settings, camera);
         MakePlayerMarker(mapUi, camera);
+        EnemyAttackPopUp& enemyAttack = MakeEnemyAttack(scene, ai);
+        // Made before the map's play button, which covers it until the map takes taps.
+        parts.events = MapEventWindows::Make({scene,
+                                              mapUi,
+                                              campaign,
+                                              targets,
+                                              scaler,
+                                              cameraMove.GetComponent<RegionMapMovement>(),
+                                              *parts.battle.state,
+                                              settings,
+                                              {&enemyAttack}});
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         MakeLoadingScreen(scene, campaign);
-        MakeEndScreens(scene, *parts.battle.manager);
-        MakeEnemyAttack(scene, ai);
-        SkinMenuWindow::Make(scene);
+        MakeEndScreens(scene, *parts.battle.manager, *campaign._income);
+        parts.skins = SkinMenuWindow::Make(scene, [&campaign] { campaign.UpdatePlayerSkin(); });
+        parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
+                                               *parts.battle.state);
+        BindLootBoxes(parts.lootBoxes, parts);
+        parts.economy =
+            EconomySceneParts::Make(scene, {campaign, *parts.battle.manager, targets, scaler,
+                                            *parts.battle.generator->StartUnits, parts.skins});
     }
     // The controller's creation has cleared the map-ready event; the scene's own listeners
     // come after it.

@@ -1,12 +1,17 @@
 // The world-map scene "Regions", which also hosts the battles: the battle's machinery, the world
 // map built from the content (regions, provinces, links, the fraction list and its packs), the
 // campaign controller with its attack targets, king balls and zoom scaler, the map camera with
-// its drag and zoom, the invasion notices, the skins, the loading screen and the end screens.
+// its drag and zoom, the invasion notices, the skins, the map events and the nuke, the loot boxes,
+// the loading screen and the end screens.
 #pragma once
 
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "scenes/BattleScene.h"
+#include "scenes/EconomySceneParts.h"
+#include "scenes/LootBoxWindows.h"
+#include "scenes/MapEventWindows.h"
+#include "scenes/SkinMenuWindow.h"
 #include "worldmap/CampaignSettings.h"
 
 class ScaleRegionBallsSystem;
@@ -31,6 +36,10 @@ struct Parts {
     Ref<GameNotification> notifications;
     // The control that opens the map for taps ("Play").
     Ref<SceneObject> playButton;
+    EconomySceneParts::Parts economy;
+    MapEventWindows::Parts events;
+    SkinMenuWindow::Parts skins;
+    LootBoxWindows::Parts lootBoxes;
 };
 
 // The registered builder: the designer values from the game's data.

@@ -4,6 +4,8 @@
 
 #include "battle/BattleTemplates.h"
 #include "battle/Node.h"
+#include "economy/Money.h"
+#include "events/PopUpsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayers.h"
@@ -16,10 +18,18 @@
 #include "skins/AppMetricSkinTrack.h"
 #include "skins/FlagComplectPanel.h"
 #include "skins/FlagContainer.h"
+#include "skins/GenericOpenPack.h"
+#include "skins/GenericPackOpenPopUp.h"
 #include "skins/MenuSkinChoose.h"
+#include "skins/PackUnlocker.h"
+#include "skins/PackUnlockerDisplay.h"
 #include "skins/PreviewBallAnchor.h"
+#include "skins/catalogue/SkinBuyElement.h"
 #include "skins/SkinFlagChecker.h"
 #include "skins/SkinMenuMover.h"
+#include "skins/SkinPackDisplay.h"
+#include "skins/SkinPackShop.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/catalogue/SkinArray.h"
 
@@ -32,6 +42,8 @@ constexpr int c_previewOrder = 100;
 // Canvases: the map's open button, the windows above the map's own controls.
 constexpr int c_openButtonOrder = 12;
 constexpr int c_windowOrder = 30;
+// The pack windows open over the skin menu.
+constexpr int c_packWindowOrder = 31;
 constexpr Vector2 c_openButtonSize{220, 110};
 constexpr Vector2 c_openButtonOffset{140, -230};
 constexpr float c_panelHeight = 820;
@@ -39,7 +51,11 @@ constexpr float c_rowGap = 150;
 constexpr Vector2 c_stepSize{150, 120};
 constexpr float c_stepX = 330;
 constexpr Vector2 c_wideButton{420, 120};
+constexpr Vector2 c_sideButton{220, 120};
 constexpr Vector2 c_offerSize{960, 640};
+constexpr Vector2 c_packBoxSize{960, 820};
+constexpr Vector2 c_cardSize{300, 300};
+constexpr Vector2 c_pieceSize{180, 180};
 // The skin menu's panel places: its resting place and a raised one.
 constexpr Vector3 c_panelLow{0, 0, 0};
 constexpr Vector3 c_panelHigh{0, 160, 0};
@@ -162,9 +178,121 @@ FlagComplectPanel& MakeFlagOffer(UiBuilder& canvas, SkinUnlocker& unlocker, Flag
     return offer;
 }
 
+// A pack on a ball of images: the flag, the face over it and the hat on top.
+SkinPackDisplay& MakePackDisplay(UiBuilder& box) {
+    UiBuilder& ball = box.Panel("Pack Ball", UiAnchors::Center({260, 260}, {0, 110}));
+    auto& display = ball.Object().AddComponent<SkinPackDisplay>();
+    display._flag = &ball.Image("Flag", nullptr, UiAnchors::Center({240, 240}));
+    display._faceEye = &ball.Image("Eye", nullptr, UiAnchors::Center({240, 240}));
+    display._faceMounth = &ball.Image("Mouth", nullptr, UiAnchors::Center({240, 240}));
+    display._hat = &ball.Image("Hat", nullptr, UiAnchors::Center({240, 240}, {0, 110}));
+    return display;
+}
+
+// A pack window of the queue: the pack, a watch-ad button and a close button.
+template <typename Window>
+struct PackWindow {
+    Window& window;
+    SkinPackDisplay& display;
+    Button& watch;
+};
+
+template <typename Window>
+PackWindow<Window> MakePackWindow(UiBuilder& canvas, const char* name, const char* title) {
+    UiBuilder& screen = canvas.Panel(name);
+    screen.Object().AddComponent<Image>().color = c_backdropColor;
+    auto& window = screen.Object().AddComponent<Window>();
+    UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_packBoxSize));
+    box.Object().AddComponent<Image>().color = c_panelColor;
+    box.Label("Title", title, UiAnchors::Top(140), 64).color = c_textColor;
+    SkinPackDisplay& display = MakePackDisplay(box);
+    Button& watch = Styled(box.Button("WatchForPack", "Watch an ad for it",
+                                      UiAnchors::At({0.5f, 0}, c_wideButton, {0, 230})),
+                           c_adColor);
+    box.Button("ClosePack", "No, thanks", UiAnchors::At({0.5f, 0}, c_wideButton, {0, 90}))
+        .onClick.AddListener([] { PopUpsManager::ClosePopUp(); });
+    screen.Object().SetActive(false);
+    return {window, display, watch};
+}
+
+SkinPackShop& MakePackShop(UiBuilder& canvas, PackUnlocker& unlocker) {
+    const auto made = MakePackWindow<SkinPackShop>(canvas, "Pack Shop", "A new pack");
+    SkinPackShop& shop = made.window;
+    shop._displayer = &made.display;
+    shop._packUnlocker = &unlocker;
+    made.watch.onClick.AddListener([&shop] { shop.BuyPack(); });
+    return shop;
+}
+
+GenericOpenPack& MakePackOffer(Scene& scene, UiBuilder& canvas, PackUnlocker& unlocker) {
+    const auto made = MakePackWindow<GenericPackOpenPopUp>(canvas, "Pack Offer", "A pack for you");
+    SceneObject& holder = scene.CreateObject("Pack Window");
+    auto& packs = holder.AddComponent<GenericOpenPack>();
+    auto& shown = holder.AddComponent<PackUnlockerDisplay>();
+    shown._displayer = &made.display;
+    packs._display = &shown;
+    packs._unlock = &unlocker;
+    packs._popUp = &made.window;
+    made.watch.onClick.AddListener([&packs] { packs.Buy(); });
+    return packs;
+}
+
+// The shop card: one locked hat (a face once every hat is owned) for money, drawn afresh each
+// time the menu opens.
+SkinBuyElement& MakeSkinCard(UiBuilder& panel, MenuSkinChoose& menu) {
+    UiBuilder& card = panel.Panel("Skin Card", UiAnchors::At({1, 1}, c_cardSize, {-190, 180}));
+    card.Object().AddComponent<Image>().color = c_backdropColor;
+    auto& element = card.Object().AddComponent<SkinBuyElement>();
+    element.FlagImage = &card.Image("Flag", nullptr, UiAnchors::Center(c_pieceSize, {0, 40}));
+    element.EyeImage = &card.Image("Eye", nullptr, UiAnchors::Center(c_pieceSize, {0, 40}));
+    element.MouthImage = &card.Image("Mouth", nullptr, UiAnchors::Center(c_pieceSize, {0, 40}));
+    element.HatImage = &card.Image("Hat", nullptr, UiAnchors::Center(c_pieceSize, {0, 90}));
+    element._costText = &card.Label("Cost", "", UiAnchors::At({0.5f, 0}, {280, 60}, {0, 40}), 44);
+    element._coinObject = &element._costText->GetObject();
+    element._upgradeButton = &Styled(
+        card.Button("BuySkin", "Buy", UiAnchors::At({0.5f, 0}, {200, 80}, {0, -40})), c_doneColor);
+    element._upgradeButton->onClick.AddListener([&element, &menu] {
+        element.TryBuyUpgrade();
+        menu.UpdateSwitchButtons();
+    });
+    return element;
+}
+
+void OfferLockedSkin(SkinBuyElement& card, SkinUnlocker& unlocker) {
+    SkinArray::Init();
+    const int worn = SkinSaver::SavedBodyId();
+    if (card.FlagImage && worn >= 0 && size_t(worn) < SkinArray::AllFlags.size())
+        card.FlagImage->sprite = SkinArray::AllFlags[size_t(worn)]->Flag;
+    if (card.HatImage) card.HatImage->sprite = nullptr;
+    if (card.EyeImage) card.EyeImage->sprite = nullptr;
+    if (card.MouthImage) card.MouthImage->sprite = nullptr;
+    card.ID = unlocker.GetLockedHat();
+    const SkinElement* skin = card.ID >= 0 ? SkinArray::AllHats[size_t(card.ID)].get() : nullptr;
+    if (!skin) {
+        card.ID = unlocker.GetLockedFace();
+        skin = card.ID >= 0 ? SkinArray::AllFaces[size_t(card.ID)].get() : nullptr;
+    }
+    card.GetObject().SetActive(skin != nullptr);
+    if (!skin) return;
+    card.SetSkin(skin);
+    card.SetIsPurchased(false);
+    card.Init();
+    // A piece without a picture would show as a plain square.
+    for (const Ref<Image>& image : {card.FlagImage, card.HatImage, card.EyeImage, card.MouthImage})
+        if (image) image->GetObject().SetActive(image->sprite != nullptr);
+}
+
+// The worn look changes through the menu's step buttons and through packs.
+void BindRepaint(const Parts& parts, const std::function<void()>& repaintPlayer) {
+    parts.menu->OnChangeFlag.AddListener(repaintPlayer);
+    parts.menu->OnChangeHat.AddListener(repaintPlayer);
+    parts.menu->OnChangeFace.AddListener(repaintPlayer);
+    parts.packUnlocker->OnPlayerSkinChange.AddListener(repaintPlayer);
+}
+
 }  // namespace
 
-Parts Make(Scene& scene) {
+Parts Make(Scene& scene, std::function<void()> repaintPlayer) {
     scene.GetEngine().GetSortingLayers().Add(c_previewLayer);
     Parts parts;
     SkinUnlocker& unlocker = MakeUnlocker(scene);
@@ -200,11 +328,30 @@ Parts Make(Scene& scene) {
     mover._points = {c_panelLow, c_panelHigh};
     panel.Button("MoveSkinMenu", "Move", UiAnchors::At({0.5f, 0}, c_wideButton, {230, 260}))
         .onClick.AddListener([&mover] { mover.Move(); });
+    Button& buySkin =
+        Styled(panel.Button("BuySkin", "", UiAnchors::At({0.5f, 0}, c_wideButton, {-230, 260})),
+               c_doneColor);
+    parts.skinBuyButton = &buySkin;
     auto& checker = panel.Object().AddComponent<SkinFlagChecker>();
+    checker._skinBuyButton = &buySkin.GetObject();
     checker._menuSkin = &menu;
     checker._flagContainer = &flags;
     checker._flagBuyButton = &buyFlag.GetObject();
     checker._startButton = &done;
+    parts.doneButton = &done;
+
+    auto& packUnlocker = unlocker.GetObject().AddComponent<PackUnlocker>();
+    packUnlocker._unlocker = &unlocker;
+    packUnlocker._menu = &menu;
+    parts.packUnlocker = &packUnlocker;
+    UiBuilder packCanvas = UiBuilder::MakeCanvas(scene, "Pack Windows", c_packWindowOrder);
+    parts.packShop = &MakePackShop(packCanvas, packUnlocker);
+    parts.packOffer = &MakePackOffer(scene, packCanvas, packUnlocker);
+    SkinPackShop* shop = parts.packShop.Get();
+    panel.Button("OpenPackShop", "Packs", UiAnchors::At({0.5f, 0}, c_sideButton, {-340, 110}))
+        .onClick.AddListener([shop] { PopUpsManager::ToQueue(*shop); });
+    SkinBuyElement& card = MakeSkinCard(panel, menu);
+    parts.skinCard = &card;
 
     UiBuilder offerCanvas = UiBuilder::MakeCanvas(scene, "Flag Offer", c_windowOrder);
     parts.flagOffer = &MakeFlagOffer(offerCanvas, unlocker, flags);
@@ -215,14 +362,16 @@ Parts Make(Scene& scene) {
     parts.openButton = &opener.Button("OpenSkinMenu", "Skins",
                                       UiAnchors::At({0, 1}, c_openButtonSize, c_openButtonOffset));
     SceneObject& open = parts.openButton->GetObject();
-    parts.openButton->onClick.AddListener([&window, &open] {
+    parts.openButton->onClick.AddListener([&window, &open, &card, &unlocker] {
         window.SetActive(true);
         open.SetActive(false);
+        OfferLockedSkin(card, unlocker);
     });
     done.onClick.AddListener([&window, &open] {
         window.SetActive(false);
         open.SetActive(true);
     });
+    BindRepaint(parts, repaintPlayer);
     return parts;
 }
 

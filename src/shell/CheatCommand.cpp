@@ -5,7 +5,7 @@
 #include "skins/SkinUnlocker.h"
 
 void CheatCommand::Start() {
-    Money::SetMoneyCount(Money::MoneyCount() + _money);
+    Money::Add(_money);
     if (SkinUnlocker* unlocker = GetEngine().GetScene().FindObjectOfType<SkinUnlocker>())
         unlocker->OpenAllFlags();
 }

@@ -34,7 +34,7 @@ void ExtraCommand::Register(DebugConsole& console) {
 }
 
 void ExtraCommand::AddMoney(int amount) {
-    Money::SetMoneyCount(Money::MoneyCount() + amount);
+    Money::Add(amount);
 }
 
 void ExtraCommand::UnlockAllFlags() {

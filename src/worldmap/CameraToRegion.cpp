@@ -42,6 +42,20 @@ void CameraToRegion::Zoom(Vector3 pos, float fov, float speedOrtime, std::functi
     MoveProcess = StartRoutine(Move(pos, fov, speed, std::move(action), ++_moveTickets));
 }
 
+void CameraToRegion::ZoomThen(Vector3 pos, float fov, float speedOrtime,
+                              std::function<void()> action, bool timeUse) {
+    StartRoutine(MoveThen(pos, fov, speedOrtime, std::move(action), timeUse));
+}
+
+Routine CameraToRegion::MoveThen(Vector3 pos, float fov, float speedOrtime,
+                                 std::function<void()> action, bool timeUse) {
+    const auto idle = [] { return !IsCameraZoom; };
+    co_await Wait::Until(idle);
+    Zoom(pos, fov, speedOrtime, {}, false, timeUse);
+    co_await Wait::Until(idle);
+    if (action) action();
+}
+
 // The move lasts about 1 / speed seconds, so the distance rule alone would never end a move that
 // starts where it should end; it is also held to the duration asked for.
 float CameraToRegion::SpeedForDuration(float distance, float duration) const {

@@ -44,6 +44,11 @@ public:
     // when it is stopped.
     void Zoom(Vector3 pos, float fov, float speedOrtime, std::function<void()> action, bool rewrite,
               bool timeUse);
+    // Waits for a running move to end, then moves as Zoom does, and runs `action` once the move
+    // is over however it ended: arrived, cut short by a drag of the map or stopped. For the
+    // changes the player has asked for and must not lose (a capture, an event's effect).
+    void ZoomThen(Vector3 pos, float fov, float speedOrtime, std::function<void()> action,
+                  bool timeUse);
     // Stops the last started move without its action and lets the map take input again.
     static void BlockMove();
     // Frames a battle area: the whole area on screen, reached by a slow move.
@@ -59,6 +64,8 @@ public:
 private:
     void Awake() override;
     void OnDisable() override;
+    Routine MoveThen(Vector3 pos, float fov, float speedOrtime, std::function<void()> action,
+                     bool timeUse);
     Routine Move(Vector3 target, float fov, float speed, std::function<void()> action,
                  uint64_t ticket);
     // Progress per second of a move that should last `duration` seconds over `distance`.

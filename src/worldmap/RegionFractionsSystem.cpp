@@ -208,11 +208,11 @@ void RegionFractionsSystem::CaptureWithoutBattle(const ProvincePtr& prov) {
         takeIt();
         return;
     }
-    // A move still running would swallow this one and its callback, leaving the loading screen
-    // up for good; the capture's move goes first.
+    // The capture's move goes first; a drag that cuts it short still ends in the capture, or
+    // the loading screen would stay up for good.
     if (CameraToRegion::IsCameraZoom) CameraToRegion::BlockMove();
-    MainCam->Zoom(CameraToRegion::Over(prov->Pos()), _captureCameraSize, _captureCameraSpeed,
-                  std::move(takeIt), false, false);
+    MainCam->ZoomThen(CameraToRegion::Over(prov->Pos()), _captureCameraSize, _captureCameraSpeed,
+                      std::move(takeIt), false);
 }
 
 void RegionFractionsSystem::TakeVikingProvince(const ProvincePtr& prov) {
@@ -226,7 +226,7 @@ void RegionFractionsSystem::TakeVikingProvince(const ProvincePtr& prov) {
     player.SetAsMainProvince(prov);
     player.SetProvincePosition(prov);
     Level::SetCurrent(Level::Current() + 1);
-    if (_income) Money::SetMoneyCount(Money::MoneyCount() + Mathf::RoundToInt(_income->Value()));
+    if (_income) Money::Add(Mathf::RoundToInt(_income->Value()));
     RestartScene::CallRestartSceneStatic();
 }
 

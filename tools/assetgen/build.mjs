@@ -69,7 +69,7 @@ function main() {
   writeFolder('Packs', packs);
   writeFile(join(ASSETS, 'Textures', 'atlas.png'), atlas.png);
   writeJson(join(ASSETS, 'Textures', 'atlas.json'), atlas.json);
-  writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection);
+  writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection, bodies);
   writeAudio();
   copyStatic(join(here, 'static'), ASSETS);
   writeJson(join(ASSETS, 'index.lock'), lock);
@@ -189,7 +189,7 @@ function writeAudio() {
   writeJson(join(ASSETS, 'Audio', 'index.json'), index);
 }
 
-function writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection) {
+function writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection, bodies) {
   const dir = join(ASSETS, 'Resources', 'Data');
   const worldParts = WORLD_PARTS.map((w) => ({ Name: w.name, ToPart: project(projection, w.at).map((v) => round(v)), Radius: w.radius }));
   writeJson(join(dir, 'battle.json'), data.battleData());
@@ -198,7 +198,7 @@ function writeDesignerData(regions, links, fractions, fractionId, flags, countri
   writeJson(join(dir, 'events.json'), data.eventsData(revolutions(regions, links, fractionId)));
   writeJson(join(dir, 'zombies.json'), data.zombiesData());
   writeJson(join(dir, 'skins.json'), data.skinsData());
-  writeJson(join(dir, 'lootboxes.json'), data.lootboxesData());
+  writeJson(join(dir, 'lootboxes.json'), data.lootboxesData(bodies.map((b) => b.asset.Name)));
   writeJson(join(dir, 'selection.json'), data.selectionData(countryList(fractions, flags, countries), fractions.map((f) => f.name)));
   writeJson(join(dir, 'shell.json'), data.shellData());
   writeJson(join(dir, 'ads.json'), data.adsData());

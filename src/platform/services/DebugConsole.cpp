@@ -61,8 +61,14 @@ std::optional<std::string> Call(const std::function<void(const std::string&)>& r
     return std::nullopt;
 }
 
+std::optional<std::string> Call(const DebugConsole::OptionalText& command,
+                                const std::string& argument) {
+    command.run(argument);
+    return std::nullopt;
+}
+
 const char* ArgumentName(size_t handlerIndex) {
-    constexpr const char* kNames[] = {"", " <int>", " <bool>", " <text>"};
+    constexpr const char* kNames[] = {"", " <int>", " <bool>", " <text>", " [text]"};
     return kNames[handlerIndex];
 }
 }  // namespace
@@ -82,6 +88,11 @@ void DebugConsole::AddBoolCommand(const std::string& name, const std::string& he
 void DebugConsole::AddTextCommand(const std::string& name, const std::string& help,
                                   std::function<void(const std::string&)> run) {
     Add(name, help, std::move(run));
+}
+
+void DebugConsole::AddOptionalTextCommand(const std::string& name, const std::string& help,
+                                          std::function<void(const std::string&)> run) {
+    Add(name, help, OptionalText{std::move(run)});
 }
 
 void DebugConsole::Add(const std::string& name, const std::string& help, Handler run) {

@@ -19,6 +19,9 @@ public:
                         std::function<void(bool)> run);
     void AddTextCommand(const std::string& name, const std::string& help,
                         std::function<void(const std::string&)> run);
+    // A command whose text may be left out: it then gets the empty text.
+    void AddOptionalTextCommand(const std::string& name, const std::string& help,
+                                std::function<void(const std::string&)> run);
     // Commands bound to scene objects are removed with them; adding a name again replaces it.
     void RemoveCommand(const std::string& name);
 
@@ -32,10 +35,14 @@ public:
     const std::deque<std::string>& Output() const { return _output; }
     void ClearOutput() { _output.clear(); }
 
+    struct OptionalText {
+        std::function<void(const std::string&)> run;
+    };
+
 private:
     using Handler =
         std::variant<std::function<void()>, std::function<void(int)>, std::function<void(bool)>,
-                     std::function<void(const std::string&)>>;
+                     std::function<void(const std::string&)>, OptionalText>;
     struct Command {
         std::string help;
         Handler run;

@@ -105,6 +105,8 @@ Routine ProvinceNeibors::PlaceButtons() {
 void ProvinceNeibors::PlaceButton(const ProvincePtr& target) {
     const Vector3 position = target->Pos() - Vector3{0, 0, c_buttonLift};
     SceneObject& object = GetObject().GetScene().Instantiate(ProvBase, position, &GetObject());
+    // Named after its province, so a script can tap the button of a chosen one.
+    object.SetName("Attack " + target->Name());
     object.GetTransform().SetAngle(0);
     ProvinceBase* button = object.GetComponent<ProvinceBase>();
     if (!button) throw GameError("The attack button template has no ProvinceBase");

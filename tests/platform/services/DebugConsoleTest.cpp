@@ -96,3 +96,14 @@ TEST(DebugConsole, CommandsCanBeReplacedAndRemovedEvenWhileRunning) {
     EXPECT_TRUE(f.console.Run("once"));
     EXPECT_FALSE(f.console.Run("once"));
 }
+
+TEST(DebugConsole, AnOptionalTextMayBeLeftOut) {
+    DebugConsole console;
+    std::vector<std::string> got;
+    console.AddOptionalTextCommand("popup", "List or queue",
+                                   [&](const std::string& text) { got.push_back(text); });
+    EXPECT_TRUE(console.Run("popup"));
+    EXPECT_TRUE(console.Run("popup  GiveProv "));
+    EXPECT_EQ(got, (std::vector<std::string>{"", "GiveProv"}));
+    EXPECT_EQ(console.HelpLines(), std::vector<std::string>{"popup [text] - List or queue"});
+}

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "autoplay/ScriptedInput.h"
 #include "battle/GameManager.h"
 #include "economy/Money.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ProvinceBase.h"
+#include "worldmap/RegionMapMovement.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 #include "worldmap/model/WorldMapKeys.h"
@@ -164,6 +167,27 @@ TEST_F(Conquest, ACaptureStartedDuringTheOpeningMoveStillCompletes) {
 
     EXPECT_EQ(ProvinceAt("Back", 1)->Fraction, c_player);
     EXPECT_EQ(Level::Current(), 2);
+}
+
+// A drag of the map cuts the capture's camera move short; the capture still happens.
+TEST_F(Conquest, ADragDuringTheCapturesMoveStillCompletesIt) {
+    addToScene = [](Scene&, RegionFractionsSystem& campaign) {
+        campaign.MainCam->GetObject().AddComponent<RegionMapMovement>()._cameraRectMax = {-50, -50,
+                                                                                          100, 100};
+    };
+    Open();
+    ProvinceBase* button = ButtonOn(ProvinceAt("Back", 1));
+    CameraToRegion::BlockMove();
+    GameStateManager::SetState(GameState::Region);
+
+    button->Check();
+    ASSERT_TRUE(CameraToRegion::IsCameraZoom);
+    ScriptedInput(engine).Drag({300, 300}, {500, 420}, 10);
+    Seconds(1);
+
+    EXPECT_EQ(ProvinceAt("Back", 1)->Fraction, c_player);
+    EXPECT_EQ(Level::Current(), 2);
+    EXPECT_FALSE(CameraToRegion::IsCameraZoom);
 }
 
 TEST_F(Conquest, AnyOtherTargetStartsABattleOnTheAreaAroundIt) {

@@ -11,6 +11,7 @@
 #include "events/PopUpsManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/Button.h"
 #include "scenes/RegionsScene.h"
+#include "shell/EndStageController.h"
 #include "shell/MenuUI.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
@@ -165,6 +167,31 @@ TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
     ASSERT_TRUE(after.MainBall);
     EXPECT_EQ(after.MainBall->GetTransform().Position().XY(),
               (after.ProvinceWithKing->Pos() - Vector3{0, 0.1f, 0}).XY());
+}
+
+// The battle's start writes the map's changed records at once, through the saver the scene
+// binds to it; the way back from the won battle waits for the world turn before the map reloads.
+TEST_F(RegionsSceneRun, ABattleWritesTheChangedMapAtItsStartAndReloadsAfterTheWorldTurn) {
+    Load();
+    Region& untouched = *Campaign().Regions.back();
+    untouched.SaveData.ProvPower.at(0) = 3;
+    untouched.SaveData.IsDirty = true;
+
+    AttackFirstTarget();
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    const SaveDataRegion stored = LoadRecord(engine.Saves(), untouched.SaveKey(), SaveDataRegion{});
+    ASSERT_FALSE(stored.ProvPower.empty());
+    EXPECT_EQ(stored.ProvPower[0], 3);
+
+    PressKey(KeyCode::F1);
+    Seconds(1);
+    Log::Clear();
+    EndStageController::Instance->RestartGame();
+    Frames(3);
+    EXPECT_TRUE(EndStageController::Instance && EndStageController::Instance->IsReturning());
+    Seconds(10);
+    EXPECT_TRUE(Log::Contains("AI turn: "));
+    EXPECT_FALSE(GameManager::CurrentRegion);
 }
 
 // The first battle of a run is framed at the area's size: the banner strip check lets the

@@ -110,6 +110,7 @@ export function economyData() {
     ['AdsColor', [0.95, 0.65, 0.15, 1], 'UpgradeDisplayer _adsColor.'],
     ['NoMoneyColor', [0.75, 0.75, 0.75, 1], 'SkinBuyDisplayer _noColor.'],
     ['ProvinceTagColor', [0.2, 0.2, 0.2, 0], 'ProvinceUpgradeSystem _tagColor, added to the selected province.'],
+    ['ProvinceMarkersFromLevel', 2, 'OpenOnSomeLevel _openWithLevel of the province markers: the level from which they show.'],
     ['WinMultipliers', [3, 5, 7], 'OnWinBonusReward _multLine.'],
     ['GiftCountToTake', 3, 'GiftMenu _countToTake.'],
     ['GiftLevelOffset', 1, 'GiftMenu _levelOffset.'],
@@ -165,17 +166,21 @@ export function skinsData() {
   ]);
 }
 
-export function lootboxesData() {
-  const box = (name, icon, h, m, hats, faces) => ({ Name: name, Icon: icon, OpenTime: { Hours: h, Minutes: m, Seconds: 0 }, HatSkins: hats, FaceSkins: faces, BodySkins: [] });
+// Every box kind can give any flag as well as its own hats and faces, so the room check (the
+// box's skins less three per shelved box less every unlocked skin) counts the hats and faces
+// still locked: the flags are all unlocked by the skin menu.
+export function lootboxesData(flagNames) {
+  const box = (name, icon, h, m, hats, faces) => ({ Name: name, Icon: icon, OpenTime: { Hours: h, Minutes: m, Seconds: 0 }, HatSkins: hats, FaceSkins: faces, BodySkins: flagNames });
   return doc('Loot boxes: the box library and the shelf.', [
     ['Boxes', [
-      box('Wooden Chest', 'chest-wood', 0, 5, ['Cap', 'Beanie', 'Headband', 'Beret', 'Party Hat'], ['Happy', 'Sleepy', 'Wink', 'Sad', 'Surprised']),
+      box('Wooden Chest', 'chest-wood', 0, 5, ['Cap', 'Beanie', 'Headband', 'Beret', 'Party Hat', 'Top Hat', 'Fez', 'Sombrero', 'Cowboy Hat', 'Chef Hat'], ['Happy', 'Sleepy', 'Wink', 'Sad', 'Surprised', 'Angry', 'Cool', 'Nerd', 'Dizzy', 'Love']),
       box('Silver Chest', 'chest-silver', 1, 0, ['Top Hat', 'Fez', 'Sombrero', 'Cowboy Hat', 'Chef Hat', 'Bowler Hat', 'Helmet'], ['Angry', 'Cool', 'Nerd', 'Dizzy', 'Love', 'Crazy']),
       box('Golden Chest', 'chest-gold', 4, 0, ['Crown', 'Viking Helmet', 'Wizard Hat', 'Pirate Hat', 'Santa Hat', 'Graduation Cap'], ['Evil', 'Cyclops', 'Starstruck', 'Robot', 'Zombie']),
-    ], 'LootBoxesLib _boxes: Name (stored key, never change), Icon (atlas sprite), OpenTime, and the hat, face and body asset names it can give (flags are all unlocked already, so none).'],
+    ], 'LootBoxesLib _boxes: Name (stored key, never change), Icon (atlas sprite), OpenTime, and the hat, face and body asset names it can give (every flag, so the room check counts locked hats and faces).'],
     ['ShelfCapacity', 3, 'Shelf _capacity: number of slots.'],
     ['OfferedBox', 'Wooden Chest', 'LootBoxOfferWindow _lootBox: the box kind offered.'],
     ['OpenFirstChestForFree', true, 'LootBoxOfferWindow _openFirstChestForFree.'],
+    ['OfferEveryWonBattles', 3, 'LootBoxOfferTrigger _period: the map offers a box after every this many won battles.'],
     ['DefaultRewardTiers', { Common: ['chest-wood'], Rare: ['chest-silver'], Legendary: ['chest-gold'] }, 'DefaultRewardsHandler picture tiers (atlas sprites).'],
   ]);
 }

@@ -1,0 +1,7 @@
+#include "events/MapEvent.h"
+
+#include "events/PopUpsManager.h"
+
+void MapEvent::CallEventPopUp() {
+    PopUpsManager::ToQueue(*this);
+}

@@ -1,0 +1,27 @@
+#include "events/MapEventSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/Resources.h"
+
+int MapEventSettings::CostOf(const std::string& event) const {
+    const auto it = Costs.find(event);
+    return it == Costs.end() ? 0 : it->second;
+}
+
+MapEventSettings MapEventSettings::Load() {
+    const nlohmann::json& data = Resources::Load("Data/events");
+    MapEventSettings s;
+    s.EventPool = data.value("EventPool", s.EventPool);
+    for (const std::string& event : s.EventPool)
+        if (data.contains(event) && data.at(event).is_object())
+            s.Costs[event] = data.at(event).value("Cost", 0);
+    if (data.contains("NukeTagColor")) {
+        const auto rgba = data.at("NukeTagColor").get<std::vector<float>>();
+        if (rgba.size() == 4) s.NukeTagColor = {rgba[0], rgba[1], rgba[2], rgba[3]};
+    }
+    for (const nlohmann::json& entry : data.value("Revolutions", nlohmann::json::array()))
+        s.Revolutions.push_back({entry.value("ToFraction", -1), entry.value("PlaceRegion", ""),
+                                 entry.value("PlaceProvince", 0)});
+    return s;
+}

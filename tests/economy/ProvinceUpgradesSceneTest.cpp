@@ -1,0 +1,230 @@
+// The province upgrades in the real "Regions" scene, played with taps: the markers on the
+// player's provinces and the attackable ones, a tap that selects a province and opens its panel,
+// a power level bought for money and kept in the region's record, a second tap that closes the
+// panel, and a stored level past the top read as the top and shown as "max".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "battle/GameManager.h"
+#include "economy/Money.h"
+#include "economy/ProvinceStatDisplay.h"
+#include "economy/ProvinceUpgradeSystem.h"
+#include "economy/UpgradeDisplayer.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/EngineFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SaveStoreRecords.h"
+#include "platform/ui/UiElements.h"
+#include "scenes/RegionsScene.h"
+#include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
+#include "worldmap/model/Region.h"
+#include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
+
+using Tamber::Balance::GameManager;
+
+namespace {
+
+constexpr int c_player = 0;
+constexpr const char* c_country = "France";
+
+std::filesystem::path GameAssets() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+}
+
+class ProvinceUpgradesScene : public EngineFixture {
+protected:
+    ProvinceUpgradesScene() {
+        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
+        SkinArray::Unload();
+        GameManager::CurrentRegion = nullptr;
+        CameraToRegion::IsAllowFOV = false;
+        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
+        ChooseCountry();
+        Level::SetCurrent(2);
+        // This level's start has been seen: no gift window covers the map.
+        engine.Prefs().SetInt("PREV_LEVEL", 2);
+        engine.Prefs().SetInt(Money::c_moneyKey, 1000);
+    }
+    ~ProvinceUpgradesScene() override {
+        RegionFractionsSystem::OnRegionsStart.RemoveAll();
+        SkinSystem::OnSkinUpdate.RemoveAllListeners();
+        SkinArray::Unload();
+        CameraToRegion::IsCameraZoom = false;
+        GameManager::CurrentRegion = nullptr;
+    }
+
+    // What the country selection leaves in the save, with the first province's power level.
+    void ChooseCountry(int firstPower = 0) {
+        SaveDataRegion record;
+        for (const auto& region : WorldMapData::Get().Regions)
+            if (region.Name == c_country)
+                for (size_t i = 0; i < region.Provinces.size(); ++i) {
+                    record.ProvChanges.push_back({int32_t(i), c_player});
+                    record.ProvPower.push_back(i == 0 ? firstPower : 0);
+                    record.ProvIncome.push_back(0);
+                    record.ProvinceZombieDeffence.push_back(0);
+                }
+        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
+        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
+    }
+
+    // The map opens, its opening move ends, and the play control is tapped.
+    void OpenMap() {
+        engine.Scenes().LoadScene(RegionsScene::Name);
+        Frames(2);
+        Seconds(1);
+        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+        Seconds(0.5);
+    }
+
+    ProvinceUpgradeSystem& System() {
+        return *engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
+    }
+    ProvinceStatDisplay& MarkerOf(const std::string& province) {
+        for (const Ref<ProvinceStatDisplay>& marker : System().Markers())
+            if (marker && marker->TargetProvince->Name() == province) return *marker;
+        throw std::runtime_error("no marker on " + province);
+    }
+    std::string FirstProvince() { return RegionNamed(c_country).Provinces.front()->Name(); }
+    Region& RegionNamed(const std::string& name) {
+        for (const Ref<Region>& region : RegionFractionsSystem::Instance->Regions)
+            if (region->Name() == name) return *region;
+        throw std::runtime_error("no region " + name);
+    }
+
+    void TapScreen(Vector2 at) {
+        Input& input = engine.GetInput();
+        input.FeedMouseMove(at.x, at.y);
+        input.FeedMouseButton(0, true);
+        Frames(1);
+        input.FeedMouseButton(0, false);
+        Frames(2);
+    }
+    // The camera is brought over the marker, as a player drags the map there, and it is tapped.
+    void TapMarker(const ProvinceStatDisplay& marker) {
+        const Vector3 at = marker.GetTransform().Position();
+        CameraToRegion::PutMainCameraOver(engine, at);
+        Frames(1);
+        TapScreen(Camera::Main(engine)->WorldToScreenPoint(at).XY());
+        Seconds(1);
+    }
+    void Click(const std::string& name) {
+        const auto elements = UiElements::List(engine);
+        const UiElementInfo* element = UiElements::Find(elements, name);
+        ASSERT_TRUE(element) << name;
+        TapScreen(element->screenRect.Center());
+    }
+    const UiElementInfo* Shown(const std::string& name) {
+        static std::vector<UiElementInfo> elements;
+        elements = UiElements::List(engine);
+        return UiElements::Find(elements, name);
+    }
+};
+
+TEST_F(ProvinceUpgradesScene, MarkersStandOnThePlayersAndTheAttackableProvinces) {
+    OpenMap();
+    const auto& markers = System().Markers();
+    ASSERT_FALSE(markers.empty());
+    EXPECT_EQ(markers.front()->TargetProvince->Fraction, c_player);
+    EXPECT_TRUE(std::ranges::any_of(markers, [](const Ref<ProvinceStatDisplay>& marker) {
+        return marker->TargetProvince->Fraction != c_player;
+    }));
+    for (const Ref<ProvinceStatDisplay>& marker : markers)
+        EXPECT_TRUE(marker->GetObject().ActiveInHierarchy()) << marker->TargetProvince->Name();
+}
+
+TEST_F(ProvinceUpgradesScene, TheMarkersWaitForLevelTwo) {
+    Level::SetCurrent(1);
+    OpenMap();
+    ASSERT_FALSE(System().Markers().empty());
+    EXPECT_FALSE(System().Markers().front()->GetObject().ActiveInHierarchy());
+}
+
+TEST_F(ProvinceUpgradesScene, ATapOpensThePanelAndAPowerLevelIsBoughtAndStored) {
+    OpenMap();
+    ProvinceStatDisplay& marker = MarkerOf(FirstProvince());
+    const ProvincePtr province = marker.TargetProvince;
+    const Color before = province->ProvinceSprite->color;
+    TapMarker(marker);
+    ASSERT_EQ(System().CurrnetProvince(), province);
+    EXPECT_TRUE(System().PanelShown());
+    EXPECT_NE(province->ProvinceSprite->color, before);
+    ASSERT_TRUE(Shown("ProvincePower"));
+    EXPECT_EQ(Shown("ProvincePower")->text, "100");
+
+    Click("ProvincePower");
+    EXPECT_EQ(Money::MoneyCount(), 900);
+    EXPECT_EQ(province->PowerLevel(), 1);
+    const SaveDataRegion stored =
+        LoadRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), SaveDataRegion{});
+    ASSERT_FALSE(stored.ProvPower.empty());
+    EXPECT_EQ(stored.ProvPower.at(0), 1);
+    EXPECT_EQ(Shown("ProvincePower")->text, "200");
+    // The marker shows its star and has grown.
+    EXPECT_EQ(marker.SpriteTransf->GetTransform().LocalScale().x,
+              ProvinceStatDisplay::BodyScale(1, 0));
+
+    TapMarker(marker);
+    EXPECT_EQ(System().CurrnetProvince(), nullptr);
+    EXPECT_FALSE(System().PanelShown());
+    const Color after = province->ProvinceSprite->color;
+    EXPECT_NEAR(after.r, before.r, 1e-5f);
+    EXPECT_NEAR(after.g, before.g, 1e-5f);
+    EXPECT_NEAR(after.b, before.b, 1e-5f);
+}
+
+// At level 0 the map's start begins the first battle by itself.
+TEST_F(ProvinceUpgradesScene, ABattleHidesTheMoneyBarItsButtonsAndTheMarkers) {
+    Level::SetCurrent(0);
+    engine.Scenes().LoadScene(RegionsScene::Name);
+    Frames(2);
+    Seconds(1);
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    EXPECT_FALSE(Shown("OpenUpgrades"));
+    EXPECT_FALSE(Shown("MoneyText"));
+    for (const Ref<ProvinceStatDisplay>& marker : System().Markers())
+        EXPECT_FALSE(marker->GetObject().ActiveInHierarchy());
+}
+
+TEST_F(ProvinceUpgradesScene, TheUpgradePanelBuysAProductionLevel) {
+    OpenMap();
+    ASSERT_TRUE(Shown("UpgradeAffordable"));
+    Click("OpenUpgrades");
+    ASSERT_TRUE(Shown("UpgradeProduction"));
+    EXPECT_EQ(Shown("UpgradeProductionValue")->text, "1 Unit/sec");
+    Click("UpgradeProduction");
+    EXPECT_EQ(engine.Prefs().GetInt("Production_Upgrade"), 1);
+    EXPECT_EQ(Money::MoneyCount(), 900);
+    EXPECT_EQ(Shown("UpgradeProduction")->text, "190");
+    EXPECT_EQ(Shown("UpgradeProductionValue")->text, "1.05 Unit/sec");
+    Click("CloseUpgrades");
+    EXPECT_FALSE(Shown("UpgradeProduction"));
+}
+
+TEST_F(ProvinceUpgradesScene, AStoredSixReadsFiveAndThePowerButtonShowsMax) {
+    ChooseCountry(6);
+    OpenMap();
+    ProvinceStatDisplay& marker = MarkerOf(FirstProvince());
+    EXPECT_EQ(marker.TargetProvince->PowerLevel(), 5);
+    TapMarker(marker);
+    const UiElementInfo* power = Shown("ProvincePower");
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->text, UpgradeDisplayer::c_maxCostText);
+    EXPECT_FALSE(power->interactable);
+    Click("ProvincePower");
+    EXPECT_EQ(Money::MoneyCount(), 1000);
+}
+}  // namespace
