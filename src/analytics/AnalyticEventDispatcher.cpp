@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Math.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
@@ -37,7 +38,8 @@ void AnalyticEventDispatcher::LevelStartEvent() {
     const int level = Level::Current();
     ReportTutorialStage(level, 1);
     PreferenceStore& prefs = Engine::Current().Prefs();
-    prefs.SetInt(c_levelStartCountKey, prefs.GetInt(c_levelStartCountKey, 0) + 1);
+    prefs.SetInt(c_levelStartCountKey,
+                 Mathf::SaturatingAdd(prefs.GetInt(c_levelStartCountKey, 0), 1));
     ReportEvent("level_start", LevelParams(level));
     Flush();
 }

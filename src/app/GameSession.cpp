@@ -104,11 +104,11 @@ bool GameSession::RunConsoleCommands(const LaunchOptions& options) {
     return allOk;
 }
 
-void GameSession::Shutdown() {
-    if (_shutDown) return;
+bool GameSession::Shutdown() {
+    if (_shutDown) return _storesSaved;
     _shutDown = true;
-    _engine->Shutdown();
-    _engine->Prefs().Save();
+    _storesSaved = _engine->Shutdown();
     GetServices().analytics->Flush();
     GetServices().impressions->Flush();
+    return _storesSaved;
 }

@@ -37,12 +37,14 @@ public:
     // The --console commands, in order; false when one of them failed (the others still run).
     bool RunConsoleCommands(const LaunchOptions& options);
 
-    // Tells the game it ends (its quit saves), then flushes both stores. Runs once.
-    void Shutdown();
+    // Tells the game it ends (its quit saves), then flushes both stores. Runs once; false when a
+    // store could not be written.
+    bool Shutdown();
 
 private:
     void LoadFirstScene(const std::string& name);
 
     std::unique_ptr<Engine> _engine;
     bool _shutDown = false;
+    bool _storesSaved = true;
 };

@@ -28,7 +28,11 @@ bool RunOutputs::Finish(GameSession& session, const LaunchOptions& options) {
         std::cerr << "borderfall: " << error << "\n";
         ok = false;
     }
-    session.Shutdown();
+    if (!session.Shutdown()) {
+        std::cerr << "borderfall: the quit save failed: " << session.GetEngine().StoreProblem()
+                  << "\n";
+        ok = false;
+    }
     if (!options.dump.empty() && !DumpWriter::Write(session.GetEngine(), options.dump, error)) {
         std::cerr << "borderfall: " << error << "\n";
         ok = false;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/NumberText.h"
+#include "platform/core/JsonReader.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/StoreEntry.h"
@@ -63,7 +64,12 @@ void PrefPreset::Apply(PreferenceStore& store) const {
 std::optional<SavePreset> SavePreset::Parse(const std::string& text, std::string& error) {
     SavePreset preset;
     if (!SplitKey(text, "--save", preset.key, preset.json, error)) return {};
-    const auto value = nlohmann::json::parse(preset.json, nullptr, false);
+    if (JsonReader::TooDeep(preset.json)) {
+        error = "--save " + preset.key + ": the JSON is nested deeper than " +
+                std::to_string(JsonReader::MaxDepth) + " levels";
+        return {};
+    }
+    const auto value = JsonReader::TryParse(preset.json);
     if (value.is_discarded()) {
         error = "--save " + preset.key + ": \"" + preset.json + "\" is not valid JSON";
         return {};
@@ -76,5 +82,5 @@ std::optional<SavePreset> SavePreset::Parse(const std::string& text, std::string
 }
 
 void SavePreset::Apply(SaveStore& store) const {
-    store.SavePlainJson(key, nlohmann::json::parse(json));
+    store.SavePlainJson(key, JsonReader::Parse(json));
 }

@@ -126,9 +126,9 @@ bool Autoplay::Act() {
     _adSince = -1;
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
            TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
-           AnswerPopUp() || TapIfShown(_screen.NamedButton(c_closeNewLook)) || Fight() ||
-           TapIfShown(_screen.PlayButton()) || Shop() || VisitSkinMenu() || OpenReadyBox() ||
-           Nuke() || Attack();
+           VisitSkinMenu() || AnswerPopUp() || TapIfShown(_screen.NamedButton(c_closeNewLook)) ||
+           Fight() || TapIfShown(_screen.PlayButton()) || Shop() || OpenReadyBox() || Nuke() ||
+           Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -411,10 +411,11 @@ bool Autoplay::OpenReadyBox() {
     return TapIfShown(_screen.FilledShelfSlot());
 }
 
-// The map takes taps and no battle is on or ending: the time for the player's own errands.
+// The map takes taps, no battle is on or ending and no window waits for an answer: the time for
+// the player's own errands.
 bool Autoplay::MapIdle() {
     return GameStateManager::CurrentGameState() == GameState::Region && !_screen.BattleRunning() &&
-           !_screen.EndScreenButton() && !_screen.Returning();
+           !_screen.EndScreenButton() && !_screen.Returning() && _screen.PopUpName().empty();
 }
 
 // The hats and faces owned now that the last report did not name, in the order they came.

@@ -349,12 +349,6 @@ std::vector<ScreenReader::Offer> ScreenReader::Offers(const std::vector<std::str
     return offers;
 }
 
-std::optional<Vector2> ScreenReader::NamedButton(const std::string& name) {
-    const UiElementInfo* element = UiElements::Find(Elements(), name);
-    if (!element || !element->interactable) return std::nullopt;
-    return element->screenRect.Center();
-}
-
 bool ScreenReader::MapTakesTaps() const {
     return RegionBase::ClickCheck();
 }

@@ -109,8 +109,6 @@ public:
         Vector2 screen;
     };
     std::vector<Offer> Offers(const std::vector<std::string>& names);
-    // A visible button of this name that takes taps.
-    std::optional<Vector2> NamedButton(const std::string& name);
     // The markers of the player's provinces a tap reaches now.
     std::vector<Vector2> PlayerMarkers();
     // The map answers taps on its objects now (no battle, no camera move).

@@ -6,13 +6,14 @@
 
 #include "battle/BallSounder.h"
 #include "platform/assets/Resources.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 BallVoices BallVoices::Load() {
     const auto file = Resources::Root() / "Audio" / "index.json";
     try {
         std::ifstream in(file);
-        const nlohmann::json voices = nlohmann::json::parse(in).at("Voices");
+        const nlohmann::json voices = JsonReader::Parse(in).at("Voices");
         BallVoices out;
         voices.at("Damage").get_to(out.Damage);
         voices.at("Attack").get_to(out.Attack);

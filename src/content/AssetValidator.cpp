@@ -9,6 +9,8 @@
 #include <set>
 #include <utility>
 
+#include "platform/core/JsonReader.h"
+
 namespace {
 
 using json = nlohmann::json;
@@ -84,7 +86,7 @@ std::optional<json> ReadJson(const fs::path& folder, const std::string& file, Re
         return std::nullopt;
     }
     try {
-        json value = json::parse(in);
+        json value = JsonReader::Parse(in);
         if (value.is_object()) return value;
         report.Fail(file, "", "file-readable", "not a JSON object");
         return std::nullopt;

@@ -26,6 +26,7 @@ void FramePainter::Paint(const ToastQueue* toasts, const ConsoleLine* console) {
     SDL_RenderSetClipRect(&_renderer, nullptr);
     SafeCall([&] {
         if (toasts) _overlays.PaintToast(*toasts, width, height);
+        _overlays.PaintStoreProblem(_engine.StoreProblem(), width, height);
         if (console) _overlays.PaintConsole(*console, _services.console, width, height);
         _overlays.PaintAd(*_services.ads, width, height);
     });

@@ -93,6 +93,19 @@ void OverlayPainter::PaintToast(const ToastQueue& toasts, int width, int height)
     _text.Draw(Plain(toast->text, Color::White()), text, Style(Size(38, s), TextAnchor::UpperLeft));
 }
 
+void OverlayPainter::PaintStoreProblem(const std::string& problem, int width, int height) {
+    if (problem.empty()) return;
+    const float s = Scale(width, height);
+    const Rect box{float(width) * 0.05f, float(height) - 420 * s, float(width) * 0.9f, 200 * s};
+    Fill(box, c_toastBackground);
+    const float pad = 30 * s;
+    const Rect title{box.x + pad, box.y + pad, box.width - 2 * pad, 50 * s};
+    _text.Draw(Plain("Progress is not being saved", Color::White(), true), title,
+               Style(Size(40, s), TextAnchor::UpperLeft));
+    const Rect text{title.x, title.yMax() + 10 * s, title.width, box.yMax() - title.yMax() - pad};
+    _text.Draw(Plain(problem, Color::White()), text, Style(Size(34, s), TextAnchor::UpperLeft));
+}
+
 void OverlayPainter::PaintConsole(const ConsoleLine& line, const DebugConsole& console, int width,
                                   int height) {
     if (!line.IsOpen()) return;

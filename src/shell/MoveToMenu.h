@@ -8,6 +8,7 @@
 #include "ads/SdkSubscriptions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 class DayEventHelper;
 namespace DrovaneGames::DrovaneAds {
@@ -16,7 +17,7 @@ class AdsWork;
 
 class MoveToMenu final : public Component {
 public:
-    static constexpr const char* c_fracSelectedKey = "FRAC_SELECTED";
+    static constexpr const char* c_fracSelectedKey = WorldMapKeys::FracSelected;
     static constexpr const char* c_selectionScene = "GameStart";
     static constexpr const char* c_worldMapScene = "Regions";
 

@@ -1,5 +1,7 @@
 #include "worldmap/BotProvinceUpgrade.h"
 
+#include <set>
+
 #include "platform/core/Random.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
@@ -8,11 +10,29 @@ void BotProvinceUpgrade::Awake() {
     _shortCount = Level::Current();
 }
 
+// Stops early once every province the fraction may raise is at the top in both levels: further
+// attempts change nothing, and on a high level they would hold up the turn.
 void BotProvinceUpgrade::UpgradeFraction(Fraction& fraction, int fracId) {
-    for (int attempt = 0; attempt < _shortCount && !fraction.Provinces.empty(); ++attempt) {
+    std::set<const Province*> raisable = Raisable(fraction, fracId);
+    for (int attempt = 0; attempt < _shortCount && !raisable.empty(); ++attempt) {
         const int pick = GetRandom().Range(0, int(fraction.Provinces.size()));
-        TryUpgrade(*fraction.Provinces[size_t(pick)], fracId);
+        Province& province = *fraction.Provinces[size_t(pick)];
+        TryUpgrade(province, fracId);
+        if (AtTop(province)) raisable.erase(&province);
     }
+}
+
+std::set<const Province*> BotProvinceUpgrade::Raisable(const Fraction& fraction, int fracId) {
+    std::set<const Province*> raisable;
+    for (const ProvincePtr& province : fraction.Provinces)
+        if (province->Fraction == fracId && province->ParentRegion && !AtTop(*province))
+            raisable.insert(province.get());
+    return raisable;
+}
+
+bool BotProvinceUpgrade::AtTop(const Province& province) {
+    return province.PowerLevel() >= Province::c_maxLevel &&
+           province.IncomeLevel() >= Province::c_maxLevel;
 }
 
 // The lists are rebuilt only when the map loads, so a province taken this turn may still be

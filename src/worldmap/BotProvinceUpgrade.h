@@ -2,6 +2,8 @@
 // the player has levels, each on a random province of its own, mostly raising power.
 #pragma once
 
+#include <set>
+
 #include "platform/core/Component.h"
 #include "worldmap/WorldAiSettings.h"
 #include "worldmap/model/Fraction.h"
@@ -12,7 +14,7 @@ public:
     float _incomeUpgradeShare = WorldAiSettings{}.IncomeUpgradeShare;
 
     // `_shortCount` attempts, each on a uniformly random entry of the fraction's provinces; an
-    // entry the fraction no longer owns wastes its attempt.
+    // entry the fraction no longer owns wastes its attempt. Ends once nothing is left to raise.
     void UpgradeFraction(Fraction& fraction, int fracId);
 
 private:
@@ -20,6 +22,9 @@ private:
     // next visit.
     void Awake() override;
     void TryUpgrade(Province& province, int fracId);
+    // The provinces of the fraction's list it owns and has not raised to the top yet.
+    static std::set<const Province*> Raisable(const Fraction& fraction, int fracId);
+    static bool AtTop(const Province& province);
 
     int _shortCount = 0;
 };

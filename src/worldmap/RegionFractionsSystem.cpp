@@ -50,8 +50,11 @@ void RegionFractionsSystem::Awake() {
     if (_popUpsManager) _popUpsManager->Init();
 }
 
+// A country already chosen counts as the tutorial's end, so a damaged "TUTOR_END" never opens the
+// selection map over a chosen country.
 void RegionFractionsSystem::Start() {
-    if (GetEngine().Saves().LoadBool(WorldMapKeys::TutorEnd))
+    SaveStore& saves = GetEngine().Saves();
+    if (saves.LoadBool(WorldMapKeys::TutorEnd) || saves.LoadBool(WorldMapKeys::FracSelected))
         StartFractions();
     else
         StartRegionChoose();

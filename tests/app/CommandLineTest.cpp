@@ -53,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlagCase{
             "save_mixed_list", {"--save", "L=[1, 2.5]"}, "a list must hold only whole numbers"},
         BadFlagCase{"save_too_big", {"--save", "N=4294967296"}, "does not fit 32 bits"},
+        BadFlagCase{
+            "save_record_too_deep",
+            // A record holding a list 65000 deep, near the longest argument there is.
+            {"--save", R"(D={"a":)" + std::string(65000, '[') + std::string(65000, ']') + "}"},
+            "--save D: the JSON is nested deeper than 100 levels"},
         BadFlagCase{"bad_size", {"--size", "wide"}, "--size: \"wide\" is not WIDTHxHEIGHT"},
         BadFlagCase{
             "missing_assets", {"--assets", "no-such-folder"}, "\"no-such-folder\" is not a folder"},
@@ -293,4 +298,16 @@ TEST(Screenshot, WritesAPngOfTheScreenSize) {
     EXPECT_EQ(BigEndian(bytes, 16), 360u);
     EXPECT_EQ(BigEndian(bytes, 20), 640u);
 }
+
+// A quit whose save cannot be written is a failed run, not a success with lost progress.
+TEST(QuitSave, AStoreThatCannotBeWrittenMakesTheRunExitWithOne) {
+    const GameProcess game;
+    std::filesystem::create_directories(game.DataDir() / "preferences.json.tmp");
+    const GameRun run = game.Run({"--headless", "--frames", "2", "--pref", "Money=5"});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("the quit save failed: Cannot save preferences.json"),
+              std::string::npos)
+        << run.output;
+}
+
 }  // namespace

@@ -189,7 +189,8 @@ TEST_F(BattleOutcome, StartSetsProvinceStateAndASecondLaunchDoesNothing) {
     EXPECT_EQ(GameManager::CurrentRegion.Get(), &first);
 }
 
-// Rows wrap for the AI values and stop at the last row for the production rate.
+// Rows wrap for the AI values and stop at the last row for the production rate; a negative
+// stored level is held to 0 and plays the first rows.
 struct RowCase {
     int level;
     int wantRow, wantGrowRow;
@@ -213,7 +214,7 @@ TEST_P(BalanceRows, PicksTheLevelsRows) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BalanceRows,
                          testing::Values(RowCase{0, 0, 0}, RowCase{4, 4, 4}, RowCase{5, 0, 4},
-                                         RowCase{7, 2, 4}, RowCase{-1, 4, 0}));
+                                         RowCase{7, 2, 4}, RowCase{-1, 0, 0}));
 
 TEST_F(BattleOutcome, RecountHoldsEveryIdFromMinusOneUpToTheLargest) {
     Launch({{{0, 0}, 0}, {{3, 0}, 4}, {{0, 3}, 4}});

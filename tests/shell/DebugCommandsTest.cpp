@@ -43,6 +43,8 @@ TEST_F(DebugCommands, AreThereAsSoonAsTheConsoleObjectExists) {
     }
     EXPECT_TRUE(console().Run("money.add 500"));
     EXPECT_EQ(Money::MoneyCount(), 600);
+    EXPECT_TRUE(console().Run("money.add 2147483647"));
+    EXPECT_EQ(Money::MoneyCount(), 2147483647) << "the sum is held to the int range";
 }
 
 TEST_F(DebugCommands, AdUseSwitchesEveryKindOfAd) {

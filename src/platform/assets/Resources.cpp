@@ -10,6 +10,7 @@
 
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -44,7 +45,7 @@ json ReadJson(const fs::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return json::parse(text.str());
+        return JsonReader::Parse(text.str());
     } catch (const json::exception& e) {
         throw GameError("Data asset " + file.generic_string() + " is not valid JSON: " + e.what());
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 using nlohmann::json;
 
@@ -48,7 +49,7 @@ TextureAtlas TextureAtlas::Parse(const std::string& jsonText, const std::string&
     TextureAtlas atlas;
     atlas._where = where;
     try {
-        const json doc = json::parse(jsonText);
+        const json doc = JsonReader::Parse(jsonText);
         atlas._image = doc.at("Image").get<std::string>();
         atlas._width = doc.value("Width", 0);
         atlas._height = doc.value("Height", 0);

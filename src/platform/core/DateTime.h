@@ -7,6 +7,11 @@
 
 class DateTime {
 public:
+    // The dates a store may hold: 2000-01-01 00:00 UTC (the game's own default date) up to
+    // 2100-01-01. Anything outside is damage; it would overflow the calendar arithmetic.
+    static constexpr int64_t c_earliestStored = 946684800;
+    static constexpr int64_t c_latestStored = 4102444800;
+
     DateTime() = default;
     static DateTime FromUnixSeconds(int64_t seconds) { return DateTime(seconds); }
     // Local calendar fields; month and day from 1.
@@ -26,7 +31,9 @@ public:
     DateTime AddSeconds(double s) const { return DateTime(_seconds + int64_t(s)); }
     DateTime AddHours(double h) const { return AddSeconds(h * 3600); }
     DateTime AddDays(double d) const { return AddSeconds(d * 86400); }
-    double SecondsSince(const DateTime& earlier) const { return double(_seconds - earlier._seconds); }
+    double SecondsSince(const DateTime& earlier) const {
+        return double(_seconds - earlier._seconds);
+    }
 
     // The general date-and-time text form "MM/dd/yyyy HH:mm:ss", and its reverse.
     std::string ToString() const;

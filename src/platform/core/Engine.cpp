@@ -51,8 +51,8 @@ Engine::Engine(EngineOptions options)
     _saves = std::make_unique<SaveStore>(_dataDir / SaveStore::DefaultFileName);
     ServiceSettings serviceSettings;
     if (options.configureServices) options.configureServices(serviceSettings);
-    _services = std::make_unique<Services>(
-        Services::StandIns(serviceSettings, _dataDir, *_servicesClock));
+    _services =
+        std::make_unique<Services>(Services::StandIns(serviceSettings, _dataDir, *_servicesClock));
     g_current = this;
 }
 
@@ -74,7 +74,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Tick(float deltaSeconds) {
     const float dt = std::clamp(deltaSeconds, 0.f, _time.maximumDeltaTime);
@@ -96,7 +98,9 @@ void Engine::Tick(float deltaSeconds) {
     SafeCall([this] { _scenes.ProcessPending(); });
     OnEndOfFrame.Invoke();
     SafeCall([this] { _services->Update(_time.unscaledDeltaTime); });
+    // A store whose last write failed tries again at the end of every frame until it succeeds.
     if (_prefs->IsDirty()) _prefs->Save();
+    _saves->Flush();
     _input->EndFrame();
 }
 
@@ -126,7 +130,14 @@ void Engine::RunSeconds(double seconds) {
     Run(frames);
 }
 
-void Engine::Shutdown() {
+bool Engine::Shutdown() {
     _scene->NotifyQuit();
-    _prefs->Save();
+    const bool prefsSaved = _prefs->Save();
+    const bool savesSaved = _saves->Flush();
+    return prefsSaved && savesSaved;
+}
+
+std::string Engine::StoreProblem() const {
+    const std::string saves = _saves->Problem();
+    return saves.empty() ? _prefs->Problem() : saves;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Random.h"
@@ -55,8 +56,12 @@ public:
     // Asks the application to end; the runner calls Shutdown.
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
-    // Tells every component that the application ends, then writes the stores.
-    void Shutdown();
+    // Tells every component that the application ends, then writes the stores; false when a
+    // store could not be written.
+    bool Shutdown();
+    // What the player is told on screen about the stores (one that cannot be written, one from a
+    // newer game), or empty while they are saved as they should be.
+    std::string StoreProblem() const;
 
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }

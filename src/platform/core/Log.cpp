@@ -57,6 +57,13 @@ void WriteToFile(LogState& s, const std::string& line) {
     RotateWhenFull(s, line.size());
     s.file << line << std::flush;
     s.fileBytes += line.size();
+    // A failed write (a full disk) leaves the stream refusing every later line: open it afresh,
+    // so the log goes on once there is room again.
+    if (!s.file) {
+        s.file.close();
+        s.file.clear();
+        OpenAppending(s);
+    }
 }
 }  // namespace
 

@@ -58,7 +58,9 @@ struct Vector3 {
         return m > 1e-5f ? *this / m : Vector3{};
     }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+        return a + (b - a) * std::clamp(t, 0.f, 1.f);
+    }
     static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
 };
 
@@ -86,8 +88,16 @@ constexpr float Pi = 3.14159265358979f;
 constexpr float Deg2Rad = Pi / 180.f;
 constexpr float Rad2Deg = 180.f / Pi;
 
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 // Money and unit amounts derived from floats round to the nearest integer, halves to even.
 int RoundToInt(double v);
+// a + b held to the int range: a counter or an amount read from a file never wraps around.
+inline int SaturatingAdd(int a, int b) {
+    return int(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
+}
 }  // namespace Mathf

@@ -17,8 +17,8 @@ using nlohmann::json;
 namespace {
 json ToJson(const AnalyticsParams& params) {
     json out = json::object();
-    for (const auto& [name, value] : params)
-        std::visit([&out, &name](const auto& v) { out[name] = v; }, value);
+    for (const auto& param : params)
+        std::visit([&out, &param](const auto& v) { out[param.first] = v; }, param.second);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/StandInNotifications.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -34,12 +35,32 @@ T ValueOr(const json& j, const char* key, T fallback) {
     }
 }
 
+// The whole number at `key` when it lies in [low, high]; throws like a field of the wrong type.
+int64_t WholeIn(const json& j, const char* key, int64_t low, int64_t high) {
+    const json& value = j.at(key);
+    if (!value.is_number_integer() ||
+        (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(high)) ||
+        value.get<int64_t>() < low || value.get<int64_t>() > high)
+        throw json::out_of_range::create(406, std::string("\"") + key + "\" is out of range",
+                                         &value);
+    return value.get<int64_t>();
+}
+
+int64_t WholeOr(const json& j, const char* key, int64_t fallback) {
+    try {
+        return WholeIn(j, key, INT32_MIN, INT32_MAX);
+    } catch (const json::exception&) {
+        return fallback;
+    }
+}
+
 Notification FromJson(const json& j) {
-    return {j.at("id").get<int>(),
+    return {int(WholeIn(j, "id", 1, StandInNotifications::c_highestId)),
             j.at("channel").get<std::string>(),
             j.at("title").get<std::string>(),
             j.at("text").get<std::string>(),
-            DateTime::FromUnixSeconds(j.at("fireTime").get<int64_t>()),
+            DateTime::FromUnixSeconds(
+                WholeIn(j, "fireTime", DateTime::c_earliestStored, DateTime::c_latestStored)),
             ValueOr<std::string>(j, "smallIcon", ""),
             ValueOr<std::string>(j, "largeIcon", "")};
 }
@@ -64,7 +85,7 @@ void StandInNotifications::Read() {
         }
     }
     const int highest = _scheduled.empty() ? 0 : _scheduled.rbegin()->first;
-    _nextId = std::max(ValueOr(entries, "nextId", 1), highest + 1);
+    _nextId = int(std::clamp<int64_t>(WholeOr(entries, "nextId", 1), highest + 1, c_highestId + 1));
 }
 
 void StandInNotifications::Write() {
@@ -97,12 +118,19 @@ int StandInNotifications::Schedule(const Notification& notification) {
         return 0;
     }
     Notification n = notification;
-    n.id = _nextId++;
+    n.id = TakeId();
     _scheduled[n.id] = n;
     Log::Info("Notification scheduled: " + n.title + " - " + n.text + ", at " +
               n.fireTime.ToString());
     Write();
     return n.id;
+}
+
+// Ids count up; past the highest they start again from the lowest free one.
+int StandInNotifications::TakeId() {
+    if (_nextId > c_highestId) _nextId = 1;
+    while (_scheduled.contains(_nextId)) ++_nextId;
+    return _nextId++;
 }
 
 void StandInNotifications::Cancel(int id) {

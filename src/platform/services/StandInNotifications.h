@@ -14,6 +14,8 @@
 class StandInNotifications final : public INotifications {
 public:
     static constexpr const char* DefaultFileName = "notifications.json";
+    // Ids run from 1 to this and then start again, so a stored id never overflows the count.
+    static constexpr int c_highestId = 1'000'000'000;
 
     // `grantPermission` is the player's answer the first time the permission is asked.
     StandInNotifications(std::filesystem::path file, bool grantPermission);
@@ -32,6 +34,7 @@ public:
 private:
     void Read();
     void Write();
+    int TakeId();
 
     StoreFile _file;
     bool _grantPermission;

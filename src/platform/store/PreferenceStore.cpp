@@ -78,8 +78,13 @@ void PreferenceStore::DeleteAll() {
     _dirty = true;
 }
 
-void PreferenceStore::Save() {
+bool PreferenceStore::Save() {
     if (_dirty && _impl->file.Write(_impl->entries)) _dirty = false;
+    return !_dirty || _impl->file.ReadOnly();
+}
+
+std::string PreferenceStore::Problem() const {
+    return _impl->file.Problem();
 }
 
 json PreferenceStore::ToJson() const {

@@ -33,8 +33,11 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the store to disk now when it has unsaved changes.
-    void Save();
+    // Writes the store to disk now when it has unsaved changes; true when the file then holds
+    // every change (or, from a newer game, is only read).
+    bool Save();
+    // What the player is told on screen about this store's file, or empty.
+    std::string Problem() const;
     bool IsDirty() const { return _dirty; }
 
     // Every key with its plain value, for state dumps.

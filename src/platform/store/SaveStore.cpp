@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/store/StoreEntry.h"
 #include "platform/store/StoreFile.h"
 
@@ -12,13 +13,6 @@ using nlohmann::json;
 namespace {
 constexpr const char* kFormat = "borderfall-save";
 constexpr int kVersion = 1;
-
-template <typename T, typename Read>
-T ReadOr(const json* entry, const T& defaultValue, Read read) {
-    if (!entry) return defaultValue;
-    auto value = read(*entry);
-    return value ? std::move(*value) : defaultValue;
-}
 }  // namespace
 
 struct SaveStore::Impl {
@@ -63,7 +57,23 @@ struct SaveStore::Impl {
     // The file image has changes the disk does not hold yet (deferred by a batch, or failed).
     bool fileBehind = false;
     int64_t fileWrites = 0;
+    std::set<std::string> wrongTypeWarned;
 };
+
+// A stored value of another type, or one its type cannot hold, reads as absent: the caller's
+// default, with one warning for the key.
+template <typename T, typename Read>
+T SaveStore::ReadOr(const std::string& key, SaveSettings settings, const char* type,
+                    const T& defaultValue, Read read) {
+    const json* entry = Find(key, settings);
+    if (!entry) return defaultValue;
+    auto value = read(*entry);
+    if (value) return std::move(*value);
+    if (_impl->wrongTypeWarned.insert(key).second)
+        Log::Warning("Save key \"" + key + "\" does not hold a usable " + type +
+                     "; it reads as absent");
+    return defaultValue;
+}
 
 SaveStore::SaveStore(std::filesystem::path file) : _impl(std::make_unique<Impl>(std::move(file))) {}
 
@@ -132,31 +142,31 @@ const json* SaveStore::Find(const std::string& key, SaveSettings settings) {
 }
 
 bool SaveStore::LoadBool(const std::string& key, bool defaultValue, SaveSettings settings) {
-    return ReadOr(Find(key, settings), defaultValue, StoreEntry::AsBool);
+    return ReadOr(key, settings, "bool", defaultValue, StoreEntry::AsBool);
 }
 int32_t SaveStore::LoadInt(const std::string& key, int32_t defaultValue, SaveSettings settings) {
-    return ReadOr(Find(key, settings), defaultValue, StoreEntry::AsInt);
+    return ReadOr(key, settings, "int", defaultValue, StoreEntry::AsInt);
 }
 float SaveStore::LoadFloat(const std::string& key, float defaultValue, SaveSettings settings) {
-    return ReadOr(Find(key, settings), defaultValue, StoreEntry::AsFloat);
+    return ReadOr(key, settings, "float", defaultValue, StoreEntry::AsFloat);
 }
 std::string SaveStore::LoadString(const std::string& key, const std::string& defaultValue,
                                   SaveSettings settings) {
-    return ReadOr(Find(key, settings), defaultValue, StoreEntry::AsString);
+    return ReadOr(key, settings, "string", defaultValue, StoreEntry::AsString);
 }
 DateTime SaveStore::LoadDateTime(const std::string& key, DateTime defaultValue,
                                  SaveSettings settings) {
-    return ReadOr(Find(key, settings), defaultValue, StoreEntry::AsTime);
+    return ReadOr(key, settings, "date-time", defaultValue, StoreEntry::AsTime);
 }
 std::vector<int32_t> SaveStore::LoadIntList(const std::string& key,
                                             const std::vector<int32_t>& defaultValue,
                                             SaveSettings settings) {
-    return ReadOr(Find(key, settings), defaultValue, StoreEntry::AsIntList);
+    return ReadOr(key, settings, "list of ints", defaultValue, StoreEntry::AsIntList);
 }
 std::vector<Vector3> SaveStore::LoadVector3List(const std::string& key,
                                                 const std::vector<Vector3>& defaultValue,
                                                 SaveSettings settings) {
-    return ReadOr(Find(key, settings), defaultValue, StoreEntry::AsVector3List);
+    return ReadOr(key, settings, "list of 3D vectors", defaultValue, StoreEntry::AsVector3List);
 }
 bool SaveStore::LoadJson(const std::string& key, json& out, SaveSettings settings) {
     const json* entry = Find(key, settings);
@@ -216,6 +226,16 @@ SaveStore::Batch::Batch(SaveStore& store) : _store(store) {
 SaveStore::Batch::~Batch() {
     auto& s = *_store._impl;
     if (--s.batchDepth == 0 && s.fileBehind) s.WriteFile();
+}
+
+bool SaveStore::Flush() {
+    auto& s = *_impl;
+    if (s.fileBehind && s.batchDepth == 0) s.WriteFile();
+    return !s.fileBehind || s.file.ReadOnly();
+}
+
+std::string SaveStore::Problem() const {
+    return _impl->file.Problem();
 }
 
 json SaveStore::ToJson() const {

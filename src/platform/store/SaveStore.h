@@ -43,7 +43,7 @@ public:
                        SaveSettings settings = {});
 
     // A missing key, or one that holds another type or a value that does not fit, gives the
-    // default.
+    // default; the latter is damage and logs one warning for the key.
     bool LoadBool(const std::string& key, bool defaultValue = false, SaveSettings settings = {});
     int32_t LoadInt(const std::string& key, int32_t defaultValue = 0, SaveSettings settings = {});
     float LoadFloat(const std::string& key, float defaultValue = 0, SaveSettings settings = {});
@@ -86,6 +86,12 @@ public:
         SaveStore& _store;
     };
 
+    // Writes what a failed write left behind; true when the file holds every change (or, from a
+    // newer game, is only read).
+    bool Flush();
+    // What the player is told on screen about this store's file, or empty.
+    std::string Problem() const;
+
     // Every key of the file with its plain value, for state dumps.
     nlohmann::json ToJson() const;
     // How many times the file was written since the store was opened.
@@ -95,6 +101,9 @@ private:
     struct Impl;
     void Save(const std::string& key, nlohmann::json entry, SaveSettings settings);
     const nlohmann::json* Find(const std::string& key, SaveSettings settings);
+    template <typename T, typename Read>
+    T ReadOr(const std::string& key, SaveSettings settings, const char* type, const T& defaultValue,
+             Read read);
 
     std::unique_ptr<Impl> _impl;
 };

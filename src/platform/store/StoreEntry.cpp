@@ -1,5 +1,6 @@
 #include "platform/store/StoreEntry.h"
 
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -42,11 +43,19 @@ std::optional<int32_t> ToInt32(const json& v) {
     return int32_t(i);
 }
 
+// A number a 32-bit float can hold; a larger one does not fit the type.
+std::optional<float> ToFloat(const json& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!(std::abs(d) <= double(std::numeric_limits<float>::max()))) return std::nullopt;
+    return float(d);
+}
+
 std::optional<Vector3> ToVector3(const json& v) {
     if (!v.is_array() || v.size() != 3) return std::nullopt;
-    for (const auto& c : v)
-        if (!c.is_number()) return std::nullopt;
-    return Vector3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    const auto x = ToFloat(v[0]), y = ToFloat(v[1]), z = ToFloat(v[2]);
+    if (!x || !y || !z) return std::nullopt;
+    return Vector3(*x, *y, *z);
 }
 
 json PlainVector3List(const std::vector<Vector3>& list) {
@@ -107,8 +116,7 @@ std::optional<int32_t> AsInt(const json& entry) {
 
 std::optional<float> AsFloat(const json& entry) {
     const json* v = ValueOf(entry, kFloat);
-    if (!v || !v->is_number()) return std::nullopt;
-    return float(v->get<double>());
+    return v ? ToFloat(*v) : std::nullopt;
 }
 
 std::optional<std::string> AsString(const json& entry) {
@@ -120,7 +128,10 @@ std::optional<std::string> AsString(const json& entry) {
 std::optional<DateTime> AsTime(const json& entry) {
     const json* v = ValueOf(entry, kTime);
     if (!v || !v->is_number_integer()) return std::nullopt;
-    return DateTime::FromUnixSeconds(v->get<int64_t>());
+    const int64_t seconds = v->get<int64_t>();
+    if (seconds < DateTime::c_earliestStored || seconds > DateTime::c_latestStored)
+        return std::nullopt;
+    return DateTime::FromUnixSeconds(seconds);
 }
 
 std::optional<std::vector<int32_t>> AsIntList(const json& entry) {

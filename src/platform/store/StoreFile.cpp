@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 using nlohmann::json;
@@ -40,6 +41,13 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
+void SyncFile(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // A rename only survives a power cut once the folder holding it is synced too.
 void SyncFolder(const fs::path& folder) {
     const int fd =
@@ -54,6 +62,7 @@ struct StoreFile::ReadResult {
     enum class Status { Missing, Good, Damaged } status;
     json entries;
     std::string problem;
+    int64_t version = 0;
 };
 
 StoreFile::StoreFile(fs::path path, std::string format, int version)
@@ -65,15 +74,35 @@ fs::path StoreFile::BackupPath() const {
 
 json StoreFile::Load() {
     ReadResult main = Read(_path);
-    if (main.status == ReadResult::Status::Good) return std::move(main.entries);
+    if (main.status == ReadResult::Status::Good) return Use(std::move(main), _path);
     if (main.status == ReadResult::Status::Damaged) return Recover(main);
 
     ReadResult backup = Read(BackupPath());
-    if (backup.status != ReadResult::Status::Good) return json::object();
+    if (backup.status == ReadResult::Status::Missing) return json::object();
+    if (backup.status == ReadResult::Status::Damaged) {
+        // The damaged copy is all that is left: keep it aside before anything is written.
+        Log::Error(_path.string() + " is missing and its last good copy is damaged (" +
+                   backup.problem + "); " + KeepAside(BackupPath()) +
+                   ": the stored progress is lost, starting with an empty store");
+        return json::object();
+    }
     Log::Warning(_path.string() + " is missing; starting from the last good copy " +
                  BackupPath().string());
-    Write(backup.entries);
-    return std::move(backup.entries);
+    json entries = Use(std::move(backup), BackupPath());
+    Write(entries);
+    return entries;
+}
+
+// A file from a newer game is read as far as this version knows it, and never written: writing
+// it would stamp it with this older layout and drop what the newer game relies on.
+json StoreFile::Use(ReadResult&& read, const fs::path& from) {
+    if (read.version > _version) {
+        _readOnly = true;
+        Log::Error(from.string() + " was written by a newer version of the game (layout " +
+                   std::to_string(read.version) +
+                   "); it is opened read-only and this version saves nothing to it");
+    }
+    return std::move(read.entries);
 }
 
 json StoreFile::Recover(const ReadResult& damaged) {
@@ -82,8 +111,9 @@ json StoreFile::Recover(const ReadResult& damaged) {
     ReadResult backup = Read(BackupPath());
     if (backup.status == ReadResult::Status::Good) {
         Log::Error(head + "; starting from the last good copy " + BackupPath().string());
-        Write(backup.entries);
-        return std::move(backup.entries);
+        json entries = Use(std::move(backup), BackupPath());
+        Write(entries);
+        return entries;
     }
     std::string why = "there is no earlier copy";
     if (backup.status == ReadResult::Status::Damaged)
@@ -103,18 +133,18 @@ StoreFile::ReadResult StoreFile::Read(const fs::path& path) const {
     text << in.rdbuf();
     if (in.bad()) return {Status::Damaged, {}, "cannot be read: " + ErrnoText()};
 
-    json doc = json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) return {Status::Damaged, {}, "not valid JSON"};
+    json doc;
+    try {
+        doc = JsonReader::Parse(text.str());
+    } catch (const json::exception& e) {  // a syntax error, or a number no double holds
+        return {Status::Damaged, {}, std::string("not valid JSON: ") + e.what()};
+    }
     const bool ours = doc.is_object() && doc.value("format", json()) == _format &&
                       doc.contains("version") && doc["version"].is_number_integer() &&
                       doc["version"].get<int64_t>() >= 1 && doc.contains("entries") &&
                       doc["entries"].is_object();
     if (!ours) return {Status::Damaged, {}, "not a " + _format + " file"};
-    if (doc["version"].get<int64_t>() > _version)
-        Log::Warning(path.string() +
-                     " comes from a newer version of the game; reading the entries "
-                     "this version knows and keeping the others as they are");
-    return {Status::Good, std::move(doc["entries"]), {}};
+    return {Status::Good, std::move(doc["entries"]), {}, doc["version"].get<int64_t>()};
 }
 
 // Moves a damaged file to the first free NAME.damaged[.N], so no earlier one is overwritten.
@@ -131,6 +161,7 @@ std::string StoreFile::KeepAside(const fs::path& path) {
 }
 
 bool StoreFile::Write(const json& entries) {
+    if (_readOnly) return false;
     if (!_writable) return Failed("a damaged file that could not be kept aside is in the way");
     std::string problem;
     if (!ReplaceFile(Serialize(entries), problem)) return Failed(problem);
@@ -183,16 +214,33 @@ bool StoreFile::ReplaceFile(const std::string& text, std::string& problem) const
 
 // The file about to be replaced becomes the backup: a hard link costs no copy, and the file is
 // never changed in place, so the two names can share it. Where links are not supported, a copy.
+// The new backup is made under a name of its own and renamed over the old one, so a complete
+// backup is there at every instant.
 void StoreFile::KeepPreviousCopy() const {
     std::error_code ec;
     if (!fs::exists(_path, ec)) return;
-    const fs::path backup = BackupPath();
-    fs::remove(backup, ec);
-    fs::create_hard_link(_path, backup, ec);
-    if (ec) fs::copy_file(_path, backup, fs::copy_options::overwrite_existing, ec);
+    const fs::path staged = WithSuffix(BackupPath(), ".tmp");
+    fs::remove(staged, ec);
+    fs::create_hard_link(_path, staged, ec);
+    if (ec) {
+        ec.clear();
+        fs::copy_file(_path, staged, fs::copy_options::overwrite_existing, ec);
+        if (!ec) SyncFile(staged);
+    }
+    if (!ec) fs::rename(staged, BackupPath(), ec);
+    if (ec) fs::remove(staged, ec);
+}
+
+std::string StoreFile::Problem() const {
+    const std::string name = _path.filename().string();
+    if (_readOnly)
+        return name + " comes from a newer version of the game: this version saves nothing";
+    if (_failing) return "Cannot save " + name + " (" + _problem + "); the game keeps trying";
+    return "";
 }
 
 bool StoreFile::Failed(const std::string& problem) {
+    _problem = problem;
     if (!_failing)
         Log::Error("Could not write " + _path.string() + ": " + problem +
                    "; the game keeps its state and tries again at the next save");

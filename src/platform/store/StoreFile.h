@@ -1,6 +1,7 @@
 // One store file on disk: a JSON document of named entries, written crash-safe (a temp file in the
 // same folder, synced, renamed over the old file, folder synced) with the previous good copy kept
-// beside it as NAME.bak. A damaged file is kept aside as NAME.damaged and never written over.
+// beside it as NAME.bak. A damaged file is kept aside as NAME.damaged and never written over; a
+// file from a newer game is only read.
 #pragma once
 
 #include <filesystem>
@@ -21,12 +22,20 @@ public:
     // again) and returns false; the file on disk is then still the previous complete one.
     bool Write(const nlohmann::json& entries);
 
+    // A file written by a newer game: read, never written (Write does nothing and says false).
+    bool ReadOnly() const { return _readOnly; }
+    // The last write failed; the next one tries again.
+    bool Failing() const { return _failing; }
+    // What the player is told about this file on screen, or empty while it is saved as it should.
+    std::string Problem() const;
+
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path BackupPath() const;
 
 private:
     struct ReadResult;
     ReadResult Read(const std::filesystem::path& path) const;
+    nlohmann::json Use(ReadResult&& read, const std::filesystem::path& from);
     nlohmann::json Recover(const ReadResult& damaged);
     std::string KeepAside(const std::filesystem::path& path);
     std::string Serialize(const nlohmann::json& entries) const;
@@ -37,6 +46,8 @@ private:
     std::filesystem::path _path;
     std::string _format;
     int _version;
-    bool _writable = true;  // false while a damaged file could not be moved out of the way
-    bool _failing = false;  // the last write failed; its error is already in the log
+    bool _writable = true;   // false while a damaged file could not be moved out of the way
+    bool _failing = false;   // the last write failed; its error is already in the log
+    bool _readOnly = false;  // the file comes from a newer game
+    std::string _problem;    // why the last write failed
 };

@@ -4,7 +4,10 @@
 
 class Level {
 public:
-    // The preference "Level", 0 when absent.
+    // Far beyond any campaign, low enough that nothing counted per level can overflow.
+    static constexpr int c_highest = 1'000'000;
+
+    // The preference "Level", 0 when absent, held to 0 … c_highest.
     static int Current();
     static void SetCurrent(int level);
 };

@@ -1,35 +1,121 @@
 #include "worldmap/model/SaveDataRegion.h"
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
+
+using nlohmann::json;
+
 namespace {
-template <typename T>
-void ReadIfPresent(const nlohmann::json& j, const char* key, T& out) {
-    if (const auto it = j.find(key); it != j.end()) it->get_to(out);
+// The layout written now. 1: records of the first builds, which carry no "Layout" and may hold
+// several pairs for one province. 2: one pair per province.
+constexpr int c_layout = 2;
+
+void Dropped(const std::string& what) {
+    Log::Warning("A stored region record has " + what + "; dropped it and kept the rest");
+}
+
+std::optional<int32_t> Int32(const json& value) {
+    if (value.is_number_unsigned())
+        return value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
+                   ? std::optional<int32_t>(int32_t(value.get<uint64_t>()))
+                   : std::nullopt;
+    if (!value.is_number_integer()) return std::nullopt;
+    const int64_t i = value.get<int64_t>();
+    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return int32_t(i);
+}
+
+std::optional<ProvinceChange> Change(const json& pair) {
+    if (!pair.is_object() || !pair.contains("PovinceID") || !pair.contains("FractionId"))
+        return std::nullopt;
+    const auto province = Int32(pair["PovinceID"]), fraction = Int32(pair["FractionId"]);
+    if (!province || !fraction) return std::nullopt;
+    return ProvinceChange{*province, *fraction};
+}
+
+void ReadChanges(const json& list, std::vector<ProvinceChange>& out) {
+    if (!list.is_array()) return Dropped("\"ProvChanges\" that is not a list");
+    for (const json& pair : list) {
+        if (const auto change = Change(pair))
+            out.push_back(*change);
+        else
+            Dropped("an owner change that does not read (" + pair.dump() + ")");
+    }
+}
+
+// A damaged counter reads as 0, the start value, so the others keep their provinces.
+void ReadCounters(const json& list, const char* key, std::vector<int32_t>& out) {
+    if (!list.is_array()) return Dropped(std::string("\"") + key + "\" that is not a list");
+    for (const json& value : list) {
+        const auto counter = Int32(value);
+        if (!counter) Dropped(std::string("a \"") + key + "\" counter that does not read");
+        out.push_back(counter.value_or(0));
+    }
+}
+
+// Pairs are replayed in order, so the last pair of a province is its owner: that one stays, in
+// the place of the province's first pair, which is the one later changes update.
+bool RemoveDuplicatePairs(std::vector<ProvinceChange>& changes) {
+    std::map<int32_t, int32_t> lastOwner;
+    for (const ProvinceChange& change : changes) lastOwner[change.PovinceID] = change.FractionId;
+    std::vector<ProvinceChange> unique;
+    for (const ProvinceChange& change : changes) {
+        const auto it = lastOwner.find(change.PovinceID);
+        if (it == lastOwner.end()) continue;
+        unique.push_back({change.PovinceID, it->second});
+        lastOwner.erase(it);
+    }
+    const bool removed = unique.size() != changes.size();
+    changes = std::move(unique);
+    return removed;
 }
 }  // namespace
 
-void to_json(nlohmann::json& j, const ProvinceChange& change) {
+void to_json(json& j, const ProvinceChange& change) {
     j = {{"PovinceID", change.PovinceID}, {"FractionId", change.FractionId}};
 }
 
-void from_json(const nlohmann::json& j, ProvinceChange& change) {
+void from_json(const json& j, ProvinceChange& change) {
     j.at("PovinceID").get_to(change.PovinceID);
     j.at("FractionId").get_to(change.FractionId);
 }
 
-void to_json(nlohmann::json& j, const SaveDataRegion& record) {
-    j = {{"ProvChanges", record.ProvChanges},
+void to_json(json& j, const SaveDataRegion& record) {
+    j = {{"Layout", c_layout},
+         {"ProvChanges", record.ProvChanges},
          {"ProvPower", record.ProvPower},
          {"ProvIncome", record.ProvIncome},
          {"ProvinceZombieDeffence", record.ProvinceZombieDeffence},
          {"IsDirty", record.IsDirty}};
 }
 
-void from_json(const nlohmann::json& j, SaveDataRegion& record) {
-    ReadIfPresent(j, "ProvChanges", record.ProvChanges);
-    ReadIfPresent(j, "ProvPower", record.ProvPower);
-    ReadIfPresent(j, "ProvIncome", record.ProvIncome);
-    ReadIfPresent(j, "ProvinceZombieDeffence", record.ProvinceZombieDeffence);
-    ReadIfPresent(j, "IsDirty", record.IsDirty);
+// Keeps every field that reads and drops only the damaged ones, so one bad value never costs
+// the region its owner changes; then brings an older layout up to date, one step at a time.
+void from_json(const json& j, SaveDataRegion& record) {
+    if (!j.is_object()) throw json::type_error::create(302, "a region record is an object", &j);
+    if (const auto it = j.find("ProvChanges"); it != j.end()) ReadChanges(*it, record.ProvChanges);
+    for (auto [key, counters] :
+         {std::pair{"ProvPower", &record.ProvPower}, std::pair{"ProvIncome", &record.ProvIncome},
+          std::pair{"ProvinceZombieDeffence", &record.ProvinceZombieDeffence}})
+        if (const auto it = j.find(key); it != j.end()) ReadCounters(*it, key, *counters);
+    if (const auto it = j.find("IsDirty"); it != j.end()) {
+        if (it->is_boolean())
+            record.IsDirty = it->get<bool>();
+        else
+            Dropped("an \"IsDirty\" that is not a bool");
+    }
+
+    int layout = Int32(j.value("Layout", json(1))).value_or(1);
+    if (layout < 2) {
+        RemoveDuplicatePairs(record.ProvChanges);
+        layout = 2;
+    }
+    if (RemoveDuplicatePairs(record.ProvChanges)) Dropped("several owner changes for one province");
 }

@@ -2,12 +2,14 @@
 // counters. Only what changes during play is kept here.
 //
 // Stored form (a save-store record under "<region name>_REGION_SAVE_DATA"):
-//   { "ProvChanges": [ { "PovinceID": int, "FractionId": int }, ... ],
+//   { "Layout": 2, "ProvChanges": [ { "PovinceID": int, "FractionId": int }, ... ],
 //     "ProvPower": [int, ...], "ProvIncome": [int, ...], "ProvinceZombieDeffence": [int, ...],
 //     "IsDirty": bool }
 // ProvChanges holds at most one pair per province index, in the order the provinces first
 // changed; the three counter arrays have one entry per province index. A field missing from a
-// stored record reads as empty (false), so older records keep their owner changes.
+// stored record reads as empty (false), so older records keep their owner changes; a damaged
+// field or pair is dropped with a warning and the rest is kept. A record without "Layout" is of
+// layout 1, whose pairs may repeat a province: the last pair wins.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 using nlohmann::json;
 
@@ -25,7 +26,7 @@ std::string ReadText(const std::filesystem::path& file) {
 
 json ParseJson(const std::string& text, const std::string& where) {
     try {
-        return json::parse(text);
+        return JsonReader::Parse(text);
     } catch (const json::exception& e) {
         throw GameError("World data " + where + " is not valid JSON: " + e.what());
     }

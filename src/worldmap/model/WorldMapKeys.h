@@ -26,6 +26,8 @@ inline std::string LinkOwner(const std::string& provinceA, const std::string& pr
 inline constexpr const char* TakenFromPlayerProvs = "TAKEN_FROM_PLAYER_PROVS";
 // bool: the player has chosen a country.
 inline constexpr const char* TutorEnd = "TUTOR_END";
+// bool: the country selection has stored its choice.
+inline constexpr const char* FracSelected = "FRAC_SELECTED";
 // bool: the scene was reloaded from inside the game (no opening camera zoom).
 inline constexpr const char* WasRestart = "WAS_RESTART";
 

@@ -123,6 +123,12 @@ TEST(TextureAtlas, MakesSpritesByNameAndNamesAMissingOneClearly) {
     }
 }
 
+TEST(TextureAtlas, AnAtlasNestedTooDeepIsRefusedAsUnreadable) {
+    const std::string deep = R"({"Image": "atlas.png", "Sprites": {}, "Extra": )" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_THROW(TextureAtlas::Parse(deep, "deep atlas"), GameError);
+}
+
 TEST_F(ResourcesTest, TheGamesOwnAtlasAndSkinFoldersLoad) {
     const auto assets = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
     Resources::SetRoot(assets);

@@ -1,6 +1,8 @@
 // The log file: every line says when and how grave it is, the level keeps chatter out, and the
 // file turns over at its size limit keeping one older file.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cctype>
 #include <optional>
@@ -43,6 +45,26 @@ protected:
     std::filesystem::path File() const { return folder / "borderfall.log"; }
 
     TempFolder folder;
+};
+
+// Caps the size of files this process writes, as a full disk would, until it goes out of scope.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit cap = _saved;
+        cap.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &cap);
+    }
+    ~FileSizeCap() {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    rlimit _saved{};
+    sighandler_t _oldHandler;
 };
 
 struct LevelCase {
@@ -106,4 +128,16 @@ TEST_F(LogFile, TurnsOverAtItsLimitKeepingOneOlderFile) {
     ASSERT_FALSE(olderLines.empty());
     EXPECT_EQ(std::stoi(olderLines.back().substr(olderLines.back().find(": ") + 2, 6)) + 1,
               std::stoi(lines.front().substr(lines.front().find(": ") + 2, 6)));
+}
+
+TEST_F(LogFile, GoesOnAfterAWriteFailedForWantOfRoom) {
+    Log::Info("before");
+    {
+        const FileSizeCap cap(TempFolder::Read(File()).size() + 8);
+        Log::Info("a line far too long to fit in the room that is left");
+    }
+    Log::Info("after");
+    const std::string text = TempFolder::Read(File());
+    EXPECT_NE(text.find("before"), std::string::npos);
+    EXPECT_NE(text.find("after"), std::string::npos) << text;
 }

@@ -93,3 +93,22 @@ TEST_F(NotificationsTest, CancelAllAndUnregisteredChannels) {
     EXPECT_EQ(centre->Schedule(stray), 0);
     EXPECT_TRUE(Log::Contains("unregistered channel", LogLevel::Error));
 }
+
+// Stored ids and times out of range are damage: such a notification is dropped with a warning,
+// and the next id still counts up within the range.
+TEST_F(NotificationsTest, StoredNumbersOutOfRangeAreDroppedOrHeldToTheRange) {
+    TempFolder::Write(File(), R"({"format": "borderfall-notifications", "version": 1, "entries": {
+"nextId": 2147483647, "permissionAsked": true, "permissionGranted": true, "scheduled": [
+{"id": 2147483647, "channel": "main", "title": "a", "text": "", "fireTime": 1700000000},
+{"id": 3, "channel": "main", "title": "b", "text": "", "fireTime": 1.9e97},
+{"id": 4, "channel": "main", "title": "c", "text": "", "fireTime": 1700000000}]}})");
+    auto centre = Open();
+    const auto scheduled = centre->Scheduled();
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].title, "c");
+    EXPECT_TRUE(Log::Contains("Dropped a stored notification", LogLevel::Warning));
+    const int id = centre->Schedule(At("next", 10));
+    EXPECT_GE(id, 1);
+    EXPECT_LE(id, StandInNotifications::c_highestId);
+    EXPECT_NE(id, 4);
+}

@@ -2,6 +2,7 @@
 // one of the states it wrote.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,4 +71,34 @@ TEST(StoreCrash, KilledWhileWritingLeavesOneOfTheWrittenStates) {
         EXPECT_EQ(payload.front(), payload.back());
     }
     Log::SetEcho(true);
+}
+
+// Watched while the store writes over and over, the backup never goes missing once it exists:
+// the new one is renamed over the old instead of being made after the old one is deleted.
+TEST(StoreCrash, ABackupIsThereAtEveryInstantOfAWrite) {
+    TempFolder folder;
+    const auto file = folder / "save.json";
+    const auto backup = std::filesystem::path(file.string() + ".bak");
+    { SaveStore(file).SaveInt("state", 0); }
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        WriteStatesForever(file, pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    char ack;
+    ASSERT_EQ(read(pipeFds[0], &ack, 1), 1);  // from here on a backup exists
+    int missing = 0, acks = 1;
+    while (acks < 400) {
+        if (!std::filesystem::exists(backup)) ++missing;
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        if (poll(&ready, 1, 0) == 1 && read(pipeFds[0], &ack, 1) == 1) ++acks;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(pipeFds[0]);
+    EXPECT_EQ(missing, 0);
 }

@@ -33,8 +33,15 @@ protected:
 
 struct DamageCase {
     const char* name;
-    const char* text;
+    std::string text;
 };
+
+// A well-formed store whose one record is nested `depth` levels deep.
+std::string DeepRecordFile(const char* format, int depth) {
+    return std::string(R"({"format": ")") + format +
+           R"(", "version": 1, "entries": {"deep": {"type": "record", "value": )" +
+           std::string(depth, '[') + std::string(depth, ']') + "}}}";
+}
 
 class DamagedSaveFile : public StoreRecovery, public testing::WithParamInterface<DamageCase> {};
 }  // namespace
@@ -62,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "OtherFormat",
                         R"({"format": "borderfall-preferences", "version": 1, "entries": {}})"},
                     DamageCase{"NotAnObject", "[1, 2]"},
+                    DamageCase{"NestedTooDeep", DeepRecordFile("borderfall-save", 60000)},
                     DamageCase{"NoEntries", R"({"format": "borderfall-save", "version": 1})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -103,9 +111,13 @@ TEST_F(StoreRecovery, PreferenceStoreRecoversTheSameWay) {
         prefs.Save();
         prefs.SetInt("Money", 250);
     }
-    TempFolder::Write(file, "{");
-    EXPECT_EQ(PreferenceStore(file).GetInt("Money"), 100);
-    EXPECT_TRUE(Log::Contains(file.string() + " is damaged", LogLevel::Error));
+    for (const std::string& damage :
+         {std::string("{"), DeepRecordFile("borderfall-preferences", 100000)}) {
+        Log::Clear();
+        TempFolder::Write(file, damage);
+        EXPECT_EQ(PreferenceStore(file).GetInt("Money"), 100);
+        EXPECT_TRUE(Log::Contains(file.string() + " is damaged", LogLevel::Error));
+    }
 }
 
 TEST_F(StoreRecovery, AFailingWriteIsReportedOnceAndRetriedAtTheNextSave) {
@@ -183,4 +195,101 @@ TEST_F(StoreRecovery, ValuesThatDoNotFitTheirTypeReadAsTheDefault) {
     EXPECT_EQ(store.LoadInt("untagged", -1), -1);
     EXPECT_EQ(store.LoadDateTime("time", {}).UnixSeconds(), 0);
     EXPECT_FALSE(Log::Contains("", LogLevel::Error));
+}
+
+// With the file gone, a damaged backup is all that is left of the progress: it is kept aside
+// before the first write and the loss is logged.
+TEST_F(StoreRecovery, ADamagedOnlyCopyIsKeptAsideAndTheLossLogged) {
+    TwoGoodStates();
+    fs::remove(File());
+    TempFolder::Write(folder / "save.json.bak", "worse");
+
+    SaveStore store(File());
+    EXPECT_FALSE(store.KeyExists("level"));
+    EXPECT_TRUE(Log::Contains("the stored progress is lost", LogLevel::Error));
+    store.SaveInt("level", 1);
+    store.SaveInt("level", 2);
+    EXPECT_EQ(TempFolder::Read(folder / "save.json.bak.damaged"), "worse");
+}
+
+struct NewerFileCase {
+    const char* name;
+    const char* file;
+    const char* format;
+};
+
+class NewerStoreFile : public StoreRecovery, public testing::WithParamInterface<NewerFileCase> {};
+
+// A later build's file is read as far as this one knows it, never written, and the player is
+// told: writing it would stamp it with the older layout.
+TEST_P(NewerStoreFile, OpensReadOnlyWithAMessage) {
+    const fs::path file = folder / GetParam().file;
+    const std::string text = std::string(R"({"format": ")") + GetParam().format +
+                             R"(", "version": 7, "entries": {
+"Level": {"type": "int", "value": 4}, "Later": {"type": "colour", "value": "#ff0000"}}}
+)";
+    TempFolder::Write(file, text);
+    if (std::string(GetParam().file) == "save.json") {
+        SaveStore store(file);
+        EXPECT_EQ(store.LoadInt("Level"), 4);
+        store.SaveInt("Level", 5);
+        EXPECT_EQ(store.LoadInt("Level"), 5) << "the game runs on in memory";
+        EXPECT_NE(store.Problem().find("newer version"), std::string::npos);
+        EXPECT_TRUE(store.Flush()) << "saving nothing is what a read-only store should do";
+    } else {
+        PreferenceStore prefs(file);
+        EXPECT_EQ(prefs.GetInt("Level"), 4);
+        prefs.SetInt("Level", 5);
+        EXPECT_NE(prefs.Problem().find("newer version"), std::string::npos);
+        EXPECT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(TempFolder::Read(file), text);
+    EXPECT_FALSE(fs::exists(folder / (std::string(GetParam().file) + ".bak")));
+    EXPECT_TRUE(Log::Contains("written by a newer version of the game", LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, NewerStoreFile,
+                         testing::Values(NewerFileCase{"Save", "save.json", "borderfall-save"},
+                                         NewerFileCase{"Preferences", "preferences.json",
+                                                       "borderfall-preferences"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreRecovery, AStoreThatCannotBeWrittenSaysSoUntilAWriteSucceeds) {
+    SaveStore store(File());
+    store.SaveInt("level", 1);
+    EXPECT_EQ(store.Problem(), "");
+    fs::create_directory(folder / "save.json.tmp");
+    store.SaveInt("level", 2);
+    EXPECT_NE(store.Problem().find("Cannot save save.json"), std::string::npos);
+    EXPECT_FALSE(store.Flush());
+
+    fs::remove(folder / "save.json.tmp");
+    EXPECT_TRUE(store.Flush()) << "a flush retries what the failed write left behind";
+    EXPECT_EQ(store.Problem(), "");
+    EXPECT_EQ(SaveStore(File()).LoadInt("level"), 2);
+}
+
+// A stored value the game cannot use reads as absent, with one warning for its key.
+TEST_F(StoreRecovery, AValueOfTheWrongTypeReadsAsAbsentWithOneWarning) {
+    TempFolder::Write(File(), R"({"format": "borderfall-save", "version": 1, "entries": {
+"TUTOR_END": {"type": "string", "value": "x"},
+"INSTALL_DATE": {"type": "dateTime", "value": -9223372036854775808},
+"LATE": {"type": "dateTime", "value": 4102444801},
+"FIRST_DAY": {"type": "dateTime", "value": 946684800},
+"HUGE": {"type": "float", "value": 1.9e97}}})");
+    SaveStore store(File());
+    EXPECT_FALSE(store.LoadBool("TUTOR_END"));
+    EXPECT_FALSE(store.LoadBool("TUTOR_END"));
+    EXPECT_EQ(store.LoadDateTime("INSTALL_DATE", DateTime::FromUnixSeconds(7)).UnixSeconds(), 7);
+    EXPECT_EQ(store.LoadDateTime("LATE", DateTime::FromUnixSeconds(7)).UnixSeconds(), 7);
+    EXPECT_EQ(store.LoadDateTime("FIRST_DAY", {}).UnixSeconds(), 946684800);
+    EXPECT_EQ(store.LoadFloat("HUGE", 2), 2);
+    int warnings = 0;
+    for (const auto& line : Log::Lines())
+        warnings +=
+            line.level == LogLevel::Warning &&
+            line.text.find("\"TUTOR_END\" does not hold a usable bool") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(
+        Log::Contains("\"INSTALL_DATE\" does not hold a usable date-time", LogLevel::Warning));
 }

@@ -2,6 +2,9 @@
 // lost on provinces the fraction no longer holds, three in four raising power.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "WorldAiFixture.h"
 
 namespace {
@@ -54,6 +57,31 @@ TEST_F(BotProvinceUpgradeTest, ALevelWonLaterCountsFromTheNextVisit) {
     Level::SetCurrent(9);
     ai._upgradeProvinces->UpgradeFraction(Frac(1), 1);
     EXPECT_EQ(Sum(row, &Province::PowerLevel) + Sum(row, &Province::IncomeLevel), 2);
+}
+
+// How many draws the generator made from `before` to `after`, when fewer than `most`.
+std::optional<int> DrawsBetween(Random before, Random after, int most) {
+    const float next[3] = {after.Value(), after.Value(), after.Value()};
+    std::vector<float> seen;
+    for (int i = 0; i < most + 3; ++i) seen.push_back(before.Value());
+    for (int i = 0; i < most; ++i)
+        if (seen[size_t(i)] == next[0] && seen[size_t(i) + 1] == next[1] &&
+            seen[size_t(i) + 2] == next[2])
+            return i;
+    return std::nullopt;
+}
+
+// On the highest level the attempts would hold up the AI turn: they end once all is raised.
+TEST_F(BotProvinceUpgradeTest, AttemptsEndOnceEveryOwnProvinceIsAtTheTop) {
+    Region& row = Row(3, 1);
+    AIGlobalMapManager& ai = MakeManager(Level::c_highest);
+    const Random before = engine.GetRandom();
+    ai._upgradeProvinces->UpgradeFraction(Frac(1), 1);
+    for (const ProvincePtr& p : row.Provinces) {
+        EXPECT_EQ(p->PowerLevel(), Province::c_maxLevel);
+        EXPECT_EQ(p->IncomeLevel(), Province::c_maxLevel);
+    }
+    EXPECT_TRUE(DrawsBetween(before, engine.GetRandom(), 20000).has_value());
 }
 
 TEST_F(BotProvinceUpgradeTest, ThreeInFourRaisePower) {

@@ -127,6 +127,17 @@ protected:
     }
 };
 
+// A selection already stored ends the tutorial even when its mark is damaged: the map is the
+// campaign's, with attack targets, and the damage is reported.
+TEST_F(RegionsSceneRun, AStoredSelectionOpensTheCampaignWhenTheTutorialMarkIsDamaged) {
+    engine.Saves().SaveString(WorldMapKeys::TutorEnd, "x");
+    engine.Saves().SaveBool(WorldMapKeys::FracSelected, true);
+    Load();
+    Seconds(1);
+    EXPECT_FALSE(Targets().ProvinceTargets.empty());
+    EXPECT_TRUE(Log::Contains("\"TUTOR_END\" does not hold a usable bool", LogLevel::Warning));
+}
+
 TEST_F(RegionsSceneRun, AnAttackWonInBattleStaysThePlayersAfterTheNextStart) {
     Load();
     const Fraction& player = Campaign().Fractions[c_player];

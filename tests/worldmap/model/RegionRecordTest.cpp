@@ -191,3 +191,48 @@ TEST_F(RegionRecord, LoadingTheWholeMapWritesTheSaveFileOnce) {
     EXPECT_EQ(engine.Saves().FileWrites(), before + 1);
     EXPECT_EQ(StoredRecord("Region 19")["ProvPower"], json({0, 0}));
 }
+
+TEST_F(RegionRecord, ADamagedFieldIsDroppedAndTheValidOwnerChangesKept) {
+    AddRegion("Alba", {3, 3, 3});
+    StoreRecord("Alba", {{"ProvChanges",
+                          {{{"PovinceID", 1}, {"FractionId", 5}},
+                           {{"PovinceID", 3.9e19}, {"FractionId", 2}},
+                           {{"PovinceID", 2}, {"FractionId", "four"}},
+                           "not a pair"}},
+                         {"ProvPower", "lots"},
+                         {"ProvIncome", {1, 2.5, 3}},
+                         {"IsDirty", 3}});
+    Region& region = RegionAt(0);
+    region.Init();
+
+    EXPECT_EQ(region.Provinces[1]->Fraction, 5);
+    EXPECT_EQ(region.Provinces[2]->Fraction, 3);
+    EXPECT_EQ(region.Provinces[0]->IncomeLevel(), 1);
+    EXPECT_EQ(region.Provinces[1]->IncomeLevel(), 0);  // the damaged counter reads as the start
+    EXPECT_EQ(region.Provinces[2]->IncomeLevel(), 3);
+    EXPECT_TRUE(Log::Contains("dropped it and kept the rest", LogLevel::Warning));
+    const json stored = StoredRecord("Alba");
+    EXPECT_EQ(stored["ProvChanges"], json({{{"PovinceID", 1}, {"FractionId", 5}}}));
+    EXPECT_EQ(stored["ProvIncome"], json({1, 0, 3}));
+}
+
+TEST_F(RegionRecord, RepeatedPairsOfAnOlderRecordKeepTheLastOwnerThroughLaterChanges) {
+    AddRegion("Alba", {3, 3});
+    StoreRecord("Alba", {{"ProvChanges",
+                          {{{"PovinceID", 0}, {"FractionId", 4}},
+                           {{"PovinceID", 1}, {"FractionId", 6}},
+                           {{"PovinceID", 0}, {"FractionId", 5}}}}});
+    RegionAt(0).Init();
+    EXPECT_EQ(RegionAt(0).Provinces[0]->Fraction, 5);
+    EXPECT_EQ(StoredRecord("Alba")["ProvChanges"],
+              json({{{"PovinceID", 0}, {"FractionId", 5}}, {{"PovinceID", 1}, {"FractionId", 6}}}));
+    EXPECT_EQ(StoredRecord("Alba")["Layout"], 2);
+
+    // The conquest updates the one pair left, so it survives the next load.
+    RegionAt(0).SaveChanges(0, 7);
+    RegionAt(0).Save();
+    Reload();
+    RegionAt(0).Init();
+    EXPECT_EQ(RegionAt(0).Provinces[0]->Fraction, 7);
+    EXPECT_FALSE(Log::Contains("several owner changes", LogLevel::Warning));
+}
