@@ -1,14 +1,27 @@
 #include "frontend/BackdropCache.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
 #include <SDL.h>
 
 #include "frontend/SdlMesh.h"
 
-BackdropCache::~BackdropCache() {
-    if (_texture) SDL_DestroyTexture(_texture);
+bool BackdropKey::SameButCameraPlace(const BackdropKey& other) const {
+    return width == other.width && height == other.height && camera.z == other.camera.z &&
+           cameraSize == other.cameraSize && background == other.background &&
+           shapes == other.shapes;
 }
 
-void BackdropCache::Paint(BackdropKey key, const std::function<void()>& paintShapes) {
+BackdropCache::~BackdropCache() {
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (_spare) SDL_DestroyTexture(_spare);
+}
+
+void BackdropCache::Paint(BackdropKey key, const ShapePainter& paintShapes) {
+    const bool cameraStill = key.camera == _lastCamera;
+    _lastCamera = key.camera;
     // A bare background is cleared faster than it is copied.
     if (key.shapes.empty()) {
         _key = std::move(key);
@@ -16,43 +29,115 @@ void BackdropCache::Paint(BackdropKey key, const std::function<void()>& paintSha
         Clear();
         return;
     }
-    if (!_valid || !(key == _key)) {
-        _key = std::move(key);
-        _valid = Redraw(paintShapes);
-        // Without a texture to paint into, the frame is painted as it comes.
-        if (!_valid) {
-            Clear();
-            paintShapes();
-            return;
-        }
+    const bool kept = _valid && key == _key && _scrolled == Pixels{};
+    // A picture that lags the camera is kept only while the camera moves.
+    const bool movable = _valid && !cameraStill && key.SameButCameraPlace(_key);
+    if (kept || (movable && Scroll(Offset(key), paintShapes))) {
+        SDL_RenderCopy(&_renderer, _texture, nullptr, nullptr);
+        return;
     }
-    SDL_RenderCopy(&_renderer, _texture, nullptr, nullptr);
+    const bool held = key.SameButCameraPlace(_key);
+    PaintChanged(std::move(key), held, paintShapes);
 }
 
-bool BackdropCache::Redraw(const std::function<void()>& paintShapes) {
-    if (!MakeTexture()) return false;
+// A view whose size or shapes change from frame to frame (a zoom, colours being animated) is
+// painted on the frame itself, which spares filling and copying the picture; one the frame before
+// showed too, if perhaps from another place, is painted into the picture to be kept.
+void BackdropCache::PaintChanged(BackdropKey key, bool held, const ShapePainter& paintShapes) {
+    _key = std::move(key);
+    _scrolled = {};
+    _valid = held && Redraw(paintShapes);
+    if (_valid) {
+        SDL_RenderCopy(&_renderer, _texture, nullptr, nullptr);
+        return;
+    }
+    // Without a texture to paint into, the frame is painted as it comes.
+    Clear();
+    paintShapes(WholeFrame({}));
+}
+
+bool BackdropCache::Redraw(const ShapePainter& paintShapes) {
+    if (!MakeTexture(_texture)) return false;
     SDL_Texture* const target = SDL_GetRenderTarget(&_renderer);
     if (SDL_SetRenderTarget(&_renderer, _texture) != 0) return false;
     Clear();
-    paintShapes();
+    paintShapes(WholeFrame({}));
     SDL_SetRenderTarget(&_renderer, target);
     return true;
 }
 
+Vector2 BackdropCache::Offset(const BackdropKey& key) const {
+    const float pixelsPerUnit = _key.PixelsPerUnit();
+    return {(key.camera.x - _key.camera.x) * pixelsPerUnit,
+            (key.camera.y - _key.camera.y) * pixelsPerUnit};
+}
+
+// Moves the picture to the whole pixels nearest `offset` by copying it into the spare texture
+// and painting the strips it uncovers. The offset is always counted from the last whole painting,
+// so however many fractions of a pixel a drag moves by, they never add up to a drift.
+bool BackdropCache::Scroll(Vector2 offset, const ShapePainter& paintShapes) {
+    const int width = _key.width, height = _key.height;
+    // A jump of a screen or more (or to nowhere) leaves nothing to keep.
+    if (!(std::abs(offset.x - float(_scrolled.x)) < float(width - 1) &&
+          std::abs(offset.y - float(_scrolled.y)) < float(height - 1)))
+        return false;
+    const Pixels to{int(std::lround(offset.x)), int(std::lround(offset.y))};
+    // The map moves against the camera: left as it goes right, down as it goes up.
+    const int dx = _scrolled.x - to.x, dy = to.y - _scrolled.y;
+    if (dx == 0 && dy == 0) return true;
+    if (!MakeTexture(_spare)) return false;
+    SDL_Texture* const target = SDL_GetRenderTarget(&_renderer);
+    if (SDL_SetRenderTarget(&_renderer, _spare) != 0) return false;
+    const int keptWidth = width - std::abs(dx), keptHeight = height - std::abs(dy);
+    const SDL_Rect from{std::max(0, -dx), std::max(0, -dy), keptWidth, keptHeight};
+    const SDL_Rect into{std::max(0, dx), std::max(0, dy), keptWidth, keptHeight};
+    SDL_RenderCopy(&_renderer, _texture, &from, &into);
+    // Shapes go where the picture's view, not the camera, puts them (y down on the frame).
+    const Vector2 shift{offset.x - float(to.x), float(to.y) - offset.y};
+    if (dx != 0)
+        PaintStrip({float(dx > 0 ? 0 : width + dx), 0, float(std::abs(dx)), float(height)}, shift,
+                   paintShapes);
+    if (dy != 0)
+        PaintStrip(
+            {float(into.x), float(dy > 0 ? 0 : height + dy), float(keptWidth), float(std::abs(dy))},
+            shift, paintShapes);
+    SDL_SetRenderTarget(&_renderer, target);
+    std::swap(_texture, _spare);
+    _scrolled = to;
+    return true;
+}
+
+void BackdropCache::PaintStrip(const Rect& strip, Vector2 shift, const ShapePainter& paintShapes) {
+    const SDL_Rect clip{int(strip.x), int(strip.y), int(strip.width), int(strip.height)};
+    const Color c = _key.background;
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&_renderer, SdlMesh::Channel(c.r), SdlMesh::Channel(c.g),
+                           SdlMesh::Channel(c.b), 255);
+    SDL_RenderFillRect(&_renderer, &clip);
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(&_renderer, &clip);
+    paintShapes({shift, strip});
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+}
+
+BackdropPart BackdropCache::WholeFrame(Vector2 shift) const {
+    return {shift, {0, 0, float(_key.width), float(_key.height)}};
+}
+
 // A texture of the frame's size in the renderer's own pixel format, so the copy is a plain one.
-bool BackdropCache::MakeTexture() {
+bool BackdropCache::MakeTexture(SDL_Texture*& texture) {
     int width = 0, height = 0;
-    if (_texture) SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
-    if (_texture && width == _key.width && height == _key.height) return true;
-    if (_texture) SDL_DestroyTexture(_texture);
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (texture && width == _key.width && height == _key.height) return true;
+    if (texture) SDL_DestroyTexture(texture);
     SDL_RendererInfo info;
     const Uint32 format = SDL_GetRendererInfo(&_renderer, &info) == 0 && info.num_texture_formats
                               ? info.texture_formats[0]
                               : SDL_PIXELFORMAT_ARGB8888;
-    _texture =
+    texture =
         SDL_CreateTexture(&_renderer, format, SDL_TEXTUREACCESS_TARGET, _key.width, _key.height);
-    if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
-    return _texture != nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture != nullptr;
 }
 
 void BackdropCache::Clear() {

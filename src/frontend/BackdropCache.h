@@ -1,13 +1,18 @@
 // The map under everything else (the leading run of filled polygons in the draw order, with the
 // camera's background) painted into a texture kept between frames: while the camera and the
 // provinces' colours stay as they were, a frame copies the picture instead of filling every
-// province again. A frame whose key differs paints it afresh.
+// province again. When only the camera's place changed, as in a drag, the picture is moved by the
+// whole pixels of the move and only the strips it uncovers are painted; the picture may then lag
+// the camera by less than half a pixel, and the frame the camera comes to rest paints it afresh
+// at the exact view. A frame whose key differs otherwise (a zoom, a province changing hands)
+// paints the frame itself, and the picture is kept again once the view holds still.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Rect.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -31,26 +36,54 @@ struct BackdropKey {
     Color background;
     std::vector<Shape> shapes;
     bool operator==(const BackdropKey&) const = default;
+
+    // The same picture but for where the camera stands over the map.
+    bool SameButCameraPlace(const BackdropKey& other) const;
+    float PixelsPerUnit() const { return float(height) / (2 * cameraSize); }
+};
+
+// Where to paint the backdrop's shapes: every point moved by `shift` pixels from where the
+// camera sees it (window pixels, y down); only what falls inside `area` is kept.
+struct BackdropPart {
+    Vector2 shift;
+    Rect area;
 };
 
 class BackdropCache {
 public:
+    using ShapePainter = std::function<void(const BackdropPart&)>;
+
     explicit BackdropCache(SDL_Renderer& renderer) : _renderer(renderer) {}
     ~BackdropCache();
     BackdropCache(const BackdropCache&) = delete;
     BackdropCache& operator=(const BackdropCache&) = delete;
 
-    // Puts the backdrop on the frame, calling `paintShapes` (over the cleared background) only
-    // when the picture is not the one of `key`.
-    void Paint(BackdropKey key, const std::function<void()>& paintShapes);
+    // Puts the backdrop of `key` on the frame, calling `paintShapes` (over the cleared
+    // background) for the parts the kept picture cannot give.
+    void Paint(BackdropKey key, const ShapePainter& paintShapes);
 
 private:
-    bool Redraw(const std::function<void()>& paintShapes);
-    bool MakeTexture();
+    struct Pixels {
+        int x = 0, y = 0;
+        bool operator==(const Pixels&) const = default;
+    };
+
+    // `held`: the frame before showed the same picture, if perhaps from another place.
+    void PaintChanged(BackdropKey key, bool held, const ShapePainter& paintShapes);
+    bool Redraw(const ShapePainter& paintShapes);
+    // The camera's move from the picture's first view, in the picture's pixels (x right, y up).
+    Vector2 Offset(const BackdropKey& key) const;
+    bool Scroll(Vector2 offset, const ShapePainter& paintShapes);
+    void PaintStrip(const Rect& strip, Vector2 shift, const ShapePainter& paintShapes);
+    BackdropPart WholeFrame(Vector2 shift) const;
+    bool MakeTexture(SDL_Texture*& texture);
     void Clear();
 
     SDL_Renderer& _renderer;
     SDL_Texture* _texture = nullptr;
+    SDL_Texture* _spare = nullptr;  // the next picture while the picture moves
     bool _valid = false;
-    BackdropKey _key;
+    BackdropKey _key;       // of the picture's last whole painting
+    Pixels _scrolled;       // how far the picture has moved since
+    Vector3 _lastCamera{};  // the camera's place on the frame before
 };

@@ -42,17 +42,19 @@ void WorldPainter::Paint(Engine& engine) {
     _animated.Apply(engine, drawables);
     const std::vector<WorldTextDrawable> texts = WorldTextQueue::Collect(engine, drawables);
     const size_t backdrop = BackdropLength(drawables, texts);
-    _backdrop.Paint(BackdropKeyOf(engine, *camera, drawables, backdrop), [&] {
-        for (size_t i = 0; i < backdrop; ++i)
-            PaintSprite(*camera, std::get<SpriteDrawable>(drawables[i].item));
-    });
+    _backdrop.Paint(BackdropKeyOf(engine, *camera, drawables, backdrop),
+                    [&](const BackdropPart& part) {
+                        for (size_t i = 0; i < backdrop; ++i)
+                            PaintSprite(*camera, std::get<SpriteDrawable>(drawables[i].item),
+                                        part.shift, part.area);
+                    });
     size_t nextText = 0;
     for (size_t i = backdrop; i < drawables.size(); ++i) {
         const Drawable& drawable = drawables[i];
         for (; nextText < texts.size() && texts[nextText].key < drawable.key; ++nextText)
             PaintText(*camera, *texts[nextText].text);
         if (const auto* sprite = std::get_if<SpriteDrawable>(&drawable.item))
-            PaintSprite(*camera, *sprite);
+            PaintSprite(*camera, *sprite, {}, ScreenArea());
         else
             PaintLine(*camera, std::get<LineDrawable>(drawable.item));
     }
@@ -96,17 +98,19 @@ Vector2 WorldPainter::ToPixels(const Camera& camera, Vector3 world) const {
     return {screen.x, _screenHeight - screen.y};
 }
 
-void WorldPainter::PaintSprite(const Camera& camera, const SpriteDrawable& drawable) {
+void WorldPainter::PaintSprite(const Camera& camera, const SpriteDrawable& drawable, Vector2 shift,
+                               const Rect& area) {
     const Sprite& sprite = *drawable.sprite;
     const auto toPixels = [&](Vector2 local) {
         const Vector2 scaled{local.x * drawable.scale.x, local.y * drawable.scale.y};
-        return ToPixels(camera, drawable.position + Vector3(Rotate(scaled, drawable.angle)));
+        return ToPixels(camera, drawable.position + Vector3(Rotate(scaled, drawable.angle))) +
+               shift;
     };
     const Rect& b = sprite.Bounds();
     const std::array<Vector2, 4> corners{
         toPixels({b.xMin(), b.yMin()}), toPixels({b.xMax(), b.yMin()}),
         toPixels({b.xMax(), b.yMax()}), toPixels({b.xMin(), b.yMax()})};
-    if (OffScreen(corners)) return;
+    if (Outside(corners, area)) return;
     if (sprite.GetKind() == Sprite::Kind::Polygon) {
         _pixels.clear();
         for (Vector2 v : sprite.Vertices()) _pixels.push_back(toPixels(v));
@@ -157,14 +161,18 @@ void WorldPainter::PaintTurned(SDL_Texture& texture, const Rect& atlasRect,
     SdlMesh::Draw(_renderer, mesh, &texture);
 }
 
-// Whether a shape with these pixel corners misses the window entirely.
-bool WorldPainter::OffScreen(const std::array<Vector2, 4>& corners) const {
+Rect WorldPainter::ScreenArea() const {
+    return {0, 0, _screenWidth, _screenHeight};
+}
+
+// Whether a shape with these pixel corners misses the area entirely.
+bool WorldPainter::Outside(const std::array<Vector2, 4>& corners, const Rect& area) {
     float left = corners[0].x, right = left, top = corners[0].y, bottom = top;
     for (Vector2 c : corners) {
         left = std::min(left, c.x), right = std::max(right, c.x);
         top = std::min(top, c.y), bottom = std::max(bottom, c.y);
     }
-    return right < 0 || bottom < 0 || left > _screenWidth || top > _screenHeight;
+    return right < area.xMin() || bottom < area.yMin() || left > area.xMax() || top > area.yMax();
 }
 
 void WorldPainter::PaintLine(const Camera& camera, const LineDrawable& line) {

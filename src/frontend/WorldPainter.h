@@ -42,7 +42,9 @@ private:
                                  const std::vector<WorldTextDrawable>& texts);
     static BackdropKey BackdropKeyOf(Engine& engine, const Camera& camera,
                                      const std::vector<Drawable>& drawables, size_t length);
-    void PaintSprite(const Camera& camera, const SpriteDrawable& sprite);
+    // Every pixel moved by `shift`; a sprite outside `area` (window pixels, y down) is skipped.
+    void PaintSprite(const Camera& camera, const SpriteDrawable& sprite, Vector2 shift,
+                     const Rect& area);
     void PaintUpright(SDL_Texture& texture, const Rect& atlasRect,
                       const std::array<Vector2, 4>& corners, Color color);
     void PaintTurned(SDL_Texture& texture, const Rect& atlasRect,
@@ -50,7 +52,8 @@ private:
     void PaintLine(const Camera& camera, const LineDrawable& line);
     // A label at its world position, its rectangle and font scaled as the camera shows the world.
     void PaintText(const Camera& camera, const Text& text);
-    bool OffScreen(const std::array<Vector2, 4>& corners) const;
+    Rect ScreenArea() const;
+    static bool Outside(const std::array<Vector2, 4>& corners, const Rect& area);
     float PixelsPerUnit(const Camera& camera) const;
     // A world point in the window's pixels (origin at the top left).
     Vector2 ToPixels(const Camera& camera, Vector3 world) const;
