@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/ShellSceneParts.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/CameraToRegion.h"
@@ -45,6 +46,7 @@ using namespace Tamber::Balance;
 
 constexpr float c_cameraDepth = -10;
 constexpr Vector2 c_barSize{900, 36};
+constexpr Vector2 c_levelLabelSize{360, 70};
 constexpr float c_barTopOffset = -120;
 
 // Units fight units; they fly over nodes, whose arrival is decided by distance. A fraction's own
@@ -101,6 +103,9 @@ void MakeProgressBar(Scene& scene, Parts& parts, ProgressBarGameManager& compone
     progress._sliderTemplate = SliderTemplate();
     progress._firstSlider =
         scene.Instantiate(progress._sliderTemplate, &bar.Object()).GetComponent<Image>();
+    // The battle's level under its bar, written as the bar first shows.
+    ShellSceneParts::MakeLevelLabel(
+        bar, UiAnchors::At({0.5f, 0}, c_levelLabelSize, {0, -c_levelLabelSize.y / 2}));
     component._barObject = &bar.Object();
     component._bar = &progress;
     bar.Object().SetActive(false);

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/MapSettingsWindow.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "shell/EndStageController.h"
@@ -242,9 +243,11 @@ void MakePlayerMarker(UiBuilder& mapUi, const MapCameraSettings& camera) {
     auto& marker = root.AddComponent<PlayerMarker>();
     camera.ApplyTo(marker);
     marker._rectTransform = root.GetComponent<RectTransform>();
-    UiBuilder display(root);
+    // The flag sits inside the display with the arrow: both hide while the king is on screen.
+    UiBuilder markerUi(root);
+    UiBuilder& display = markerUi.Panel("Display");
     Image& arrow = display.Image("Arrow", AtlasSprite("ui-arrow"));
-    marker._displayObject = &arrow.GetObject();
+    marker._displayObject = &display.Object();
     marker._rotator = &arrow.GetObject();
     marker._flagImage = &display.Image("Flag");
 }
@@ -488,6 +491,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         MakeEndScreens(scene, *parts.battle.manager);
         MakeEnemyAttack(scene, ai);
         SkinMenuWindow::Make(scene);
+        MapSettingsWindow::Make(scene);
     }
     // The controller's creation has cleared the map-ready event; the scene's own listeners
     // come after it.
