@@ -1,5 +1,8 @@
 #include "ads/AdsWork.h"
 
+#include <memory>
+#include <utility>
+
 #include "ads/AdsSettings.h"
 #include "ads/IAdAdapter.h"
 #include "ads/IAdAnalytic.h"
@@ -129,16 +132,18 @@ bool AdsWork::TrySubstitute(const std::shared_ptr<AdRequest>& request) {
 }
 
 // Keeps the request and shows the loading screen until a rewarded ad loads, then replays it.
+// The screen goes before the replay, so a replay refused again waits on a screen of its own;
+// each wait answers one load only.
 void AdsWork::WaitForLoad(const std::shared_ptr<AdRequest>& request) {
-    AdCallback& onLoad = _adRewarded->OnAdLoad();
-    // A request the player replaced with a newer one while waiting is dropped silently.
-    onLoad += [self = Ref<AdsWork>(this), weak = std::weak_ptr<AdRequest>(request)] {
-        const auto waiting = weak.lock();
-        if (self && waiting && self->_currentAd == waiting) self->CallReward(waiting);
-    };
-    onLoad += [self = Ref<AdsWork>(this)] {
-        if (self) self->ShowLoadingScreen(false);
-    };
+    auto pending = std::make_shared<bool>(true);
+    _adRewarded->OnAdLoad() +=
+        [self = Ref<AdsWork>(this), weak = std::weak_ptr<AdRequest>(request), pending] {
+            if (!self || !std::exchange(*pending, false)) return;
+            self->ShowLoadingScreen(false);
+            // A request the player replaced with a newer one while waiting is dropped silently.
+            const auto waiting = weak.lock();
+            if (waiting && self->_currentAd == waiting) self->CallReward(waiting);
+        };
     ShowLoadingScreen(true);
 }
 

@@ -45,8 +45,9 @@ int DayEventHelper::DaysScineInstall() {
     return WholeDaysBetween(InstallDay(), Engine::Current().Now());
 }
 
+// Calendar days: a day that the clock change makes 25 hours long is still one day.
 int DayEventHelper::DaysScinceLastStartup() {
-    return WholeDaysBetween(LastStartupDay(), Engine::Current().Now());
+    return LastStartupDay().DaysUntil(Engine::Current().Now());
 }
 
 bool DayEventHelper::IsNewDay() {

@@ -19,6 +19,7 @@ public:
     static DateTime LastStartupDay();
     // Whole days elapsed, counted down: 23 hours are 0 days.
     static int DaysScineInstall();
+    // Local calendar days since the previous start-up's date.
     static int DaysScinceLastStartup();
     // Whether the previous start-up fell on another day of the month than today. Only the day
     // of the month counts, so the same date a month later reads as the same day.

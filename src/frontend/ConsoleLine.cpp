@@ -23,4 +23,5 @@ void ConsoleLine::Submit(DebugConsole& console) {
     if (line.find_first_not_of(" \t") == std::string::npos) return;
     console.Print("> " + line);
     console.Run(line);
+    if (console.TakeCloseRequest()) _open = false;
 }

@@ -13,7 +13,8 @@ public:
     void Toggle();
     void Type(std::string_view utf8);
     void Erase();  // the last character, whole UTF-8 sequence
-    // Runs the line through the console and empties it; a blank line runs nothing.
+    // Runs the line through the console and empties it; a blank line runs nothing. A command
+    // that asked the console to close hides the line.
     void Submit(DebugConsole& console);
     const std::string& Text() const { return _text; }
 

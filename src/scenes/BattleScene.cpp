@@ -47,6 +47,7 @@ using namespace Tamber::Balance;
 
 constexpr float c_cameraDepth = -10;
 constexpr Vector2 c_barSize{900, 36};
+constexpr Vector2 c_levelLabelSize{360, 70};
 constexpr float c_barTopOffset = -120;
 
 // Units fight units; they fly over nodes, whose arrival is decided by distance. A fraction's own

@@ -26,6 +26,7 @@
 #include "scenes/EconomySceneParts.h"
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
+#include "scenes/MapSettingsWindow.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "services/PopUpsManager.h"
@@ -250,9 +251,11 @@ void MakePlayerMarker(UiBuilder& mapUi, const MapCameraSettings& camera) {
     auto& marker = root.AddComponent<PlayerMarker>();
     camera.ApplyTo(marker);
     marker._rectTransform = root.GetComponent<RectTransform>();
-    UiBuilder display(root);
+    // The flag sits inside the display with the arrow: both hide while the king is on screen.
+    UiBuilder markerUi(root);
+    UiBuilder& display = markerUi.Panel("Display");
     Image& arrow = display.Image("Arrow", AtlasSprite("ui-arrow"));
-    marker._displayObject = &arrow.GetObject();
+    marker._displayObject = &display.Object();
     marker._rotator = &arrow.GetObject();
     marker._flagImage = &display.Image("Flag");
 }
@@ -569,6 +572,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         parts.economy =
             EconomySceneParts::Make(scene, {campaign, *parts.battle.manager, targets, scaler,
                                             *parts.battle.generator->StartUnits, parts.skins});
+        MapSettingsWindow::Make(scene);
     }
     const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;
     RegionFractionsSystem::OnRegionsStart.AddListener([decorations] {

@@ -3,6 +3,7 @@
 
 class Scene;
 class SceneObject;
+struct UiAnchors;
 class UiBuilder;
 
 namespace ShellSceneParts {
@@ -12,4 +13,6 @@ SceneObject& MakeCamera(Scene& scene);
 SceneObject& MakeLoadingScreen(UiBuilder& canvas);
 // The application's version in a corner.
 void MakeVersionLabel(UiBuilder& canvas);
+// "LEVEL N" for the coming battle, written when the label first shows.
+void MakeLevelLabel(UiBuilder& canvas, const UiAnchors& at);
 }  // namespace ShellSceneParts

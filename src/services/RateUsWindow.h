@@ -12,6 +12,10 @@ public:
     static void Active() {
         if (_live) _live->TryOpenInGameView(false);
     }
+    // The settings menu's button opens the live window whatever its conditions say.
+    static void OpenFromSettings() {
+        if (_live) _live->TryOpenInGameView(true);
+    }
     static void SetLive(Ref<IRateUsWindow> window) { _live = window; }
 
 private:

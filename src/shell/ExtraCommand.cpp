@@ -29,7 +29,7 @@ void ExtraCommand::Register(DebugConsole& console) {
     DrovaneGames::DrovaneAds::RegisterAdConsoleCommands(console);
     console.AddIntCommand("money.add", "Add some money", [this](int n) { AddMoney(n); });
     console.AddCommand("skin.flag.all", "Fet all flags", [this] { UnlockAllFlags(); });
-    console.AddCommand("close", "Close console", [this] { GetObject().SetActive(false); });
+    console.AddCommand("close", "Close console", [&console] { console.RequestClose(); });
     console.AddCommand("win", "Win battle", [this] { WinBattle(); });
 }
 

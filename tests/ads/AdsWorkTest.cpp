@@ -121,6 +121,23 @@ TEST_F(AdsWorkTest, LongLoadWaitsOnTheLoadingScreenAndReplaysTheRequest) {
               (Lines{"display lootBox_reward", "reward lootBox_reward", "close lootBox_reward"}));
 }
 
+TEST_F(AdsWorkTest, AReplayRefusedAgainKeepsWaitingOnTheLoadingScreen) {
+    AdsWork& work = MakeManager({.longLoad = true});
+    auto request = Request("lootBox_reward");
+    work.CallReward(request);
+    rewarded->refuse = true;
+    rewarded->Load();
+    EXPECT_TRUE(loadingScreen->ActiveSelf());
+    EXPECT_EQ(work.CurrentAd(), request);
+    rewarded->refuse = false;
+    rewarded->Load();
+    EXPECT_EQ(rewarded->shown, (Lines{"lootBox_reward"}));
+    EXPECT_FALSE(loadingScreen->ActiveSelf());
+    rewarded->Finish(true);
+    EXPECT_EQ(log,
+              (Lines{"display lootBox_reward", "reward lootBox_reward", "close lootBox_reward"}));
+}
+
 TEST_F(AdsWorkTest, SecondRequestDuringALongLoadDropsTheFirstSilently) {
     AdsWork& work = MakeManager({.longLoad = true});
     auto first = Request("first");  // its caller still holds it

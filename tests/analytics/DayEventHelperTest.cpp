@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "analytics/AnalyticsFixture.h"
@@ -92,6 +94,33 @@ TEST_F(DayReport, RowEventsStopAfterTen) {
                  [](const std::string& n) { return n.starts_with("Day_row"); });
     EXPECT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows.back(), "Day_row10");
+}
+
+// Berlin's clocks go back in the night to 25 October 2026: that day has 25 hours.
+class DayReportInBerlin : public DayReport {
+protected:
+    DayReportInBerlin() : _oldZone(std::getenv("TZ") ? std::getenv("TZ") : "") {
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    ~DayReportInBerlin() override {
+        if (_oldZone.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", _oldZone.c_str(), 1);
+        tzset();
+    }
+
+private:
+    std::string _oldZone;
+};
+
+TEST_F(DayReportInBerlin, TheLongDayOfTheClockChangeKeepsTheRow) {
+    StartUp(DateTime::FromLocal(2026, 10, 24, 12));
+    StartUp(DateTime::FromLocal(2026, 10, 25, 12));
+    const auto last = StartUp(DateTime::FromLocal(2026, 10, 26, 23, 30));
+    EXPECT_EQ(saves().LoadInt(DayRowEvent::c_rowKey, 0), 2);
+    EXPECT_NE(std::find(last.begin(), last.end(), "Day_row2"), last.end());
 }
 
 TEST_F(DayReport, MarksTheReportDone) {

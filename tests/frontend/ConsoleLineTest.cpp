@@ -29,5 +29,24 @@ TEST(ConsoleLine, SubmitRunsTheLineOnceAndEmptiesIt) {
     ASSERT_FALSE(console.Output().empty());
     EXPECT_EQ(console.Output().front(), "> money.add 500");
 }
+
+TEST(ConsoleLine, ACommandAskingToCloseHidesTheLine) {
+    DebugConsole console;
+    console.AddCommand("close", "Close console", [&console] { console.RequestClose(); });
+    console.AddCommand("stay", "does nothing", [] {});
+    ConsoleLine line;
+    line.Toggle();
+    line.Type("stay");
+    line.Submit(console);
+    EXPECT_TRUE(line.IsOpen());
+    line.Type("close");
+    line.Submit(console);
+    EXPECT_FALSE(line.IsOpen());
+    // The request was taken: opening again and running another line keeps the line open.
+    line.Toggle();
+    line.Type("stay");
+    line.Submit(console);
+    EXPECT_TRUE(line.IsOpen());
+}
 }  // namespace
 #endif

@@ -86,10 +86,12 @@ TEST_F(DebugCommands, SkinFlagAllUnlocksEveryFlagAndKeepsTheWornOne) {
     EXPECT_EQ(saves().LoadIntList(SkinSaver::c_flagsKey).size(), SkinArray::AllFlags.size());
 }
 
-TEST_F(DebugCommands, CloseHidesTheConsoleAndTheCommandsGoWithItsObject) {
+TEST_F(DebugCommands, CloseAsksToHideTheConsoleAndTheCommandsGoWithItsObject) {
     SceneObject& object = MakeConsole();
     EXPECT_TRUE(console().Run("close"));
-    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_TRUE(console().TakeCloseRequest());
+    // The commands stay while the console is hidden.
+    EXPECT_TRUE(object.ActiveSelf());
     scene().Destroy(object);
     Frames(1);
     EXPECT_FALSE(console().Run("money.add 5"));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
         std::function<void(const std::string&)> run;
     };
 
+    // A command asks the window to hide the console line; the line takes the request once.
+    void RequestClose() { _closeRequested = true; }
+    bool TakeCloseRequest() { return std::exchange(_closeRequested, false); }
+
 private:
     using Handler =
         std::variant<std::function<void()>, std::function<void(int)>, std::function<void(bool)>,
@@ -53,4 +58,5 @@ private:
 
     std::map<std::string, Command> _commands;
     std::deque<std::string> _output;
+    bool _closeRequested = false;
 };

@@ -19,16 +19,19 @@
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/RegionsScene.h"
 #include "services/PopUpsManager.h"
 #include "shell/EndStageController.h"
+#include "shell/LevelShower.h"
 #include "shell/MenuUI.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/MapCameraSettings.h"
+#include "worldmap/PlayerMarker.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
@@ -131,6 +134,15 @@ protected:
             if (button->GetObject().Name() == name) return button;
         return nullptr;
     }
+    // Presses the shown button of this name; false when none shows.
+    bool Press(const char* name) {
+        SceneObject* object = engine.GetScene().Find(name);
+        if (!object || !object->GetComponent<Button>()) return false;
+        object->GetComponent<Button>()->Press();
+        Frames(1);
+        return true;
+    }
+    bool Shown(const char* name) { return engine.GetScene().Find(name) != nullptr; }
     void PressKey(KeyCode key) {
         engine.GetInput().FeedKey(key, true);
         Frames(1);
@@ -337,6 +349,71 @@ TEST_F(RegionsSceneRun, TheMapPlaysItsMusicUnlessTheSettingSilencesIt) {
         EXPECT_EQ(music.clip, CampaignSettings::Load().MapMusic);
         EXPECT_EQ(music.IsPlaying(), musicOff == 0) << musicOff;
     }
+}
+
+TEST_F(RegionsSceneRun, TheMapsSettingsButtonOpensTheSettingsAndBackClosesThem) {
+    Load();
+    EXPECT_FALSE(Shown("Music"));
+    ASSERT_TRUE(Press("OpenSettings"));
+    for (const char* row :
+         {"Music", "Voices", "Vibration", "ColoredMap", "ResetProgress", "RateUs", "SettingsBack"})
+        EXPECT_TRUE(Shown(row)) << row;
+    EXPECT_FALSE(Shown("OpenSettings"));
+    ASSERT_TRUE(Press("SettingsBack"));
+    EXPECT_FALSE(Shown("Music"));
+    EXPECT_TRUE(Shown("OpenSettings"));
+}
+
+TEST_F(RegionsSceneRun, MusicSwitchedOffOnTheMapStopsItAndStaysOffAfterARestart) {
+    Load();
+    ASSERT_TRUE(Camera::Main(engine)->GetComponent<AudioSource>()->IsPlaying());
+    ASSERT_TRUE(Press("OpenSettings"));
+    ASSERT_TRUE(Press("Music"));
+    EXPECT_EQ(engine.Prefs().GetInt(MenuUI::c_musicKey), 1);
+    EXPECT_FALSE(Camera::Main(engine)->GetComponent<AudioSource>()->IsPlaying());
+    Load();
+    EXPECT_FALSE(Camera::Main(engine)->GetComponent<AudioSource>()->IsPlaying());
+}
+
+TEST_F(RegionsSceneRun, ResettingFromTheMapAsksFirstAndKeepsTheMapOnYes) {
+    Load();
+    engine.Prefs().SetInt(MenuUI::c_musicKey, 1);
+    ASSERT_TRUE(Press("OpenSettings"));
+    ASSERT_TRUE(Press("ResetProgress"));
+    EXPECT_EQ(Level::Current(), 1);
+    ASSERT_TRUE(Press("CancelReset"));
+    EXPECT_FALSE(Shown("ConfirmReset"));
+    EXPECT_EQ(Level::Current(), 1);
+
+    ASSERT_TRUE(Press("ResetProgress"));
+    ASSERT_TRUE(Press("ConfirmReset"));
+    Frames(2);
+    EXPECT_EQ(Level::Current(), 0);
+    EXPECT_NE(engine.Prefs().GetInt(MenuUI::c_musicKey), 1);
+    EXPECT_TRUE(Camera::Main(engine)->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(engine.Saves().KeyExists(WorldMapKeys::RegionSaveData(c_country)));
+}
+
+TEST_F(RegionsSceneRun, TheMapsCornerShowsTheLevelOfTheComingBattle) {
+    Load();
+    const Text* label = nullptr;
+    for (const auto& object : engine.GetScene().Objects())
+        if (object->ActiveInHierarchy() && object->GetComponent<LevelShower>())
+            label = object->GetComponent<Text>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetText(), "LEVEL 2");
+}
+
+TEST_F(RegionsSceneRun, ThePlayerMarkersFlagHidesWhileTheKingIsOnScreen) {
+    Level::SetCurrent(3);
+    Load();
+    const PlayerMarker* marker = engine.GetScene().FindObjectOfType<PlayerMarker>();
+    ASSERT_TRUE(marker && marker->_flagImage);
+    const Fraction& player = Campaign().Fractions[c_player];
+    ASSERT_TRUE(player.MainBall);
+    CameraToRegion::PutMainCameraOver(engine, player.MainBall->GetTransform().Position());
+    Seconds(1);
+    EXPECT_FALSE(marker->_flagImage->GetObject().ActiveInHierarchy());
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "scenes/MapSettingsWindow.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "scenes/ShellSceneParts.h"
+#include "services/RateUsWindow.h"
+#include "shell/MenuUI.h"
+#include "shell/ShellSettings.h"
+
+namespace MapSettingsWindow {
+namespace {
+// Above the map's controls and the skin button, below the end screens.
+constexpr int c_canvasOrder = 13;
+constexpr Vector2 c_openButtonSize{220, 110};
+constexpr Vector2 c_openButtonOffset{-140, -230};
+constexpr Vector2 c_levelLabelSize{360, 80};
+constexpr Vector2 c_levelLabelOffset{200, 60};
+constexpr Vector2 c_panelSize{760, 1300};
+constexpr Vector2 c_rowSize{600, 110};
+constexpr float c_firstRowY = 440;
+constexpr float c_rowStep = 135;
+constexpr Vector2 c_confirmSize{760, 480};
+constexpr Color c_dimColor{0, 0, 0, 0.6f};
+constexpr Color c_panelColor{0.16f, 0.19f, 0.25f, 1};
+
+// The window's buttons stacked from the top, one row each.
+class Rows {
+public:
+    explicit Rows(UiBuilder& panel) : _panel(panel) {}
+    Button& Next(const std::string& name, const std::string& text) {
+        const float y = c_firstRowY - c_rowStep * float(_row++);
+        return _panel.Button(name, text, UiAnchors::Center(c_rowSize, {0, y}));
+    }
+
+private:
+    UiBuilder& _panel;
+    int _row = 0;
+};
+
+void MakeSwitch(Rows& rows, MenuUI& menu, MenuUI::SettingButton which, const std::string& name,
+                const std::string& text, void (MenuUI::*set)()) {
+    Button& button = rows.Next(name, text);
+    button.onClick.AddListener([&menu, set] { (menu.*set)(); });
+    menu.SettingsColor[which] = button.GetComponent<Image>();
+    menu.SettingsAnim[which] = &button.GetObject().AddComponent<Animator>();
+}
+
+// "Reset progress" only opens this question; the progress goes on "Yes".
+SceneObject& MakeResetConfirm(UiBuilder& window, MenuUI& menu) {
+    UiBuilder& box = window.Panel("ResetConfirm", UiAnchors::Center(c_confirmSize));
+    box.Object().AddComponent<Image>().color = c_panelColor;
+    box.Label("Question", "Reset all progress?", UiAnchors::Center({700, 120}, {0, 120}), 60);
+    box.Button("ConfirmReset", "Yes", UiAnchors::Center({280, 120}, {-170, -110}))
+        .onClick.AddListener([&menu] { menu.ResetProgress(); });
+    SceneObject& confirm = box.Object();
+    box.Button("CancelReset", "No", UiAnchors::Center({280, 120}, {170, -110}))
+        .onClick.AddListener([&confirm] { confirm.SetActive(false); });
+    confirm.SetActive(false);
+    return confirm;
+}
+
+void MakeRows(UiBuilder& panel, MenuUI& menu, SceneObject& confirm, SceneObject& window,
+              SceneObject& open) {
+    Rows rows(panel);
+    MakeSwitch(rows, menu, MenuUI::MusicButton, "Music", "Music", &MenuUI::SetMusic);
+    MakeSwitch(rows, menu, MenuUI::VoicesButton, "Voices", "Voices", &MenuUI::SetVoices);
+    MakeSwitch(rows, menu, MenuUI::VibrationButton, "Vibration", "Vibration",
+               &MenuUI::SetVibration);
+    MakeSwitch(rows, menu, MenuUI::ColoredMapButton, "ColoredMap", "Coloured map",
+               &MenuUI::SetColoredMap);
+    rows.Next("ResetProgress", "Reset progress").onClick.AddListener([&confirm] {
+        confirm.SetActive(true);
+    });
+    rows.Next("RateUs", "Rate us").onClick.AddListener([] { RateUsWindow::OpenFromSettings(); });
+    rows.Next("SettingsBack", "Back").onClick.AddListener([&window, &open] {
+        window.SetActive(false);
+        open.SetActive(true);
+    });
+}
+
+void MakeLevelLabel(UiBuilder& canvas) {
+    ShellSceneParts::MakeLevelLabel(canvas,
+                                    UiAnchors::At({0, 0}, c_levelLabelSize, c_levelLabelOffset));
+}
+}  // namespace
+
+Parts Make(Scene& scene) {
+    Parts parts;
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Map Settings", c_canvasOrder);
+    MakeLevelLabel(canvas);
+    Button& open = canvas.Button("OpenSettings", "Settings",
+                                 UiAnchors::At({1, 1}, c_openButtonSize, c_openButtonOffset));
+    parts.openButton = &open;
+
+    UiBuilder& window = canvas.Panel("Settings Window");
+    window.Image("Blocker").color = c_dimColor;
+    UiBuilder& panel = window.Panel("Settings", UiAnchors::Center(c_panelSize));
+    panel.Object().AddComponent<Image>().color = c_panelColor;
+    panel.Label("Title", "Settings", UiAnchors::Top(160, -20), 80);
+    // The menu's Start paints the switches as stored; it sits on the always-active canvas.
+    auto& menu = canvas.Object().AddComponent<MenuUI>();
+    menu.ActiveColor = ShellSettings::Load().SettingsColors;
+    SceneObject& confirm = MakeResetConfirm(window, menu);
+    MakeRows(panel, menu, confirm, window.Object(), open.GetObject());
+    window.Object().SetActive(false);
+
+    SceneObject& windowObject = window.Object();
+    SceneObject& openObject = open.GetObject();
+    open.onClick.AddListener([&windowObject, &openObject] {
+        windowObject.SetActive(true);
+        openObject.SetActive(false);
+    });
+    parts.menu = &menu;
+    parts.window = &windowObject;
+    parts.resetConfirm = &confirm;
+    return parts;
+}
+}  // namespace MapSettingsWindow
