@@ -53,7 +53,7 @@ constexpr float c_targetScale = 1.3f;  // of the attack marker's size
 constexpr Vector2 c_boxSize{900, 700};
 constexpr Vector2 c_wideButton{640, 110};
 constexpr Vector2 c_nukeButtonSize{220, 110};
-constexpr Vector2 c_nukeButtonOffset{140, 260};
+constexpr Vector2 c_nukeButtonOffset{140, 480};
 constexpr Color c_dimColor{0, 0, 0, 0.6f};
 constexpr Color c_boxColor{0.16f, 0.19f, 0.25f, 1};
 

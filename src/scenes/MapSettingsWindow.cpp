@@ -8,7 +8,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "scenes/ShellSceneParts.h"
 #include "services/RateUsWindow.h"
 #include "shell/MenuUI.h"
 #include "shell/ShellSettings.h"
@@ -18,9 +17,7 @@ namespace {
 // Above the map's controls and the skin button, below the end screens.
 constexpr int c_canvasOrder = 13;
 constexpr Vector2 c_openButtonSize{220, 110};
-constexpr Vector2 c_openButtonOffset{-140, -230};
-constexpr Vector2 c_levelLabelSize{360, 80};
-constexpr Vector2 c_levelLabelOffset{200, 60};
+constexpr Vector2 c_openButtonOffset{140, -360};
 constexpr Vector2 c_panelSize{760, 1300};
 constexpr Vector2 c_rowSize{600, 110};
 constexpr float c_firstRowY = 440;
@@ -84,18 +81,13 @@ void MakeRows(UiBuilder& panel, MenuUI& menu, SceneObject& confirm, SceneObject&
     });
 }
 
-void MakeLevelLabel(UiBuilder& canvas) {
-    ShellSceneParts::MakeLevelLabel(canvas,
-                                    UiAnchors::At({0, 0}, c_levelLabelSize, c_levelLabelOffset));
-}
 }  // namespace
 
 Parts Make(Scene& scene) {
     Parts parts;
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Map Settings", c_canvasOrder);
-    MakeLevelLabel(canvas);
     Button& open = canvas.Button("OpenSettings", "Settings",
-                                 UiAnchors::At({1, 1}, c_openButtonSize, c_openButtonOffset));
+                                 UiAnchors::At({0, 1}, c_openButtonSize, c_openButtonOffset));
     parts.openButton = &open;
 
     UiBuilder& window = canvas.Panel("Settings Window");

@@ -8,7 +8,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/FancyLoad.h"
-#include "shell/LevelShower.h"
 #include "shell/LoadSceenDisplayer.h"
 #include "shell/VersionDisplayer.h"
 
@@ -46,10 +45,5 @@ void MakeVersionLabel(UiBuilder& canvas) {
     Text& version = canvas.Label("Version", "", UiAnchors::At({1, 0}, {300, 60}, {-170, 50}), 30);
     version.alignment = TextAnchor::MiddleRight;
     version.GetObject().AddComponent<VersionDisplayer>()._text = &version;
-}
-
-void MakeLevelLabel(UiBuilder& canvas, const UiAnchors& at) {
-    Text& level = canvas.Label("Level", "", at, 48);
-    level.GetObject().AddComponent<LevelShower>()._text = &level;
 }
 }  // namespace ShellSceneParts

@@ -3,7 +3,6 @@
 
 class Scene;
 class SceneObject;
-struct UiAnchors;
 class UiBuilder;
 
 namespace ShellSceneParts {
@@ -13,6 +12,4 @@ SceneObject& MakeCamera(Scene& scene);
 SceneObject& MakeLoadingScreen(UiBuilder& canvas);
 // The application's version in a corner.
 void MakeVersionLabel(UiBuilder& canvas);
-// "LEVEL N" for the coming battle, written when the label first shows.
-void MakeLevelLabel(UiBuilder& canvas, const UiAnchors& at);
 }  // namespace ShellSceneParts

@@ -24,7 +24,6 @@
 #include "scenes/RegionsScene.h"
 #include "services/PopUpsManager.h"
 #include "shell/EndStageController.h"
-#include "shell/LevelShower.h"
 #include "shell/MenuUI.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
@@ -392,16 +391,6 @@ TEST_F(RegionsSceneRun, ResettingFromTheMapAsksFirstAndKeepsTheMapOnYes) {
     EXPECT_NE(engine.Prefs().GetInt(MenuUI::c_musicKey), 1);
     EXPECT_TRUE(Camera::Main(engine)->GetComponent<AudioSource>()->IsPlaying());
     EXPECT_TRUE(engine.Saves().KeyExists(WorldMapKeys::RegionSaveData(c_country)));
-}
-
-TEST_F(RegionsSceneRun, TheMapsCornerShowsTheLevelOfTheComingBattle) {
-    Load();
-    const Text* label = nullptr;
-    for (const auto& object : engine.GetScene().Objects())
-        if (object->ActiveInHierarchy() && object->GetComponent<LevelShower>())
-            label = object->GetComponent<Text>();
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->GetText(), "LEVEL 2");
 }
 
 TEST_F(RegionsSceneRun, ThePlayerMarkersFlagHidesWhileTheKingIsOnScreen) {
