@@ -54,6 +54,7 @@ constexpr Vector2 c_boxSize{900, 700};
 constexpr Vector2 c_wideButton{640, 110};
 constexpr Vector2 c_nukeButtonSize{220, 110};
 constexpr Vector2 c_nukeButtonOffset{140, 480};
+constexpr float c_nukeOverlayOffset = 440;
 constexpr Color c_dimColor{0, 0, 0, 0.6f};
 constexpr Color c_boxColor{0.16f, 0.19f, 0.25f, 1};
 
@@ -260,7 +261,8 @@ NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data) {
     needs.state.ToRegion.AddListener([&buttonObject] { buttonObject.SetActive(true); });
     needs.state.ToProvince.AddListener([&buttonObject] { buttonObject.SetActive(false); });
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Nuke Mode", c_windowOrder);
-    UiBuilder& overlay = canvas.Panel("Nuke Overlay", UiAnchors::Top(220));
+    // Below the map's top bar and its buttons, which stay readable while a target is chosen.
+    UiBuilder& overlay = canvas.Panel("Nuke Overlay", UiAnchors::Top(220, c_nukeOverlayOffset));
     overlay.Object().AddComponent<Image>().color = c_dimColor;
     overlay.Object().AddComponent<CanvasGroup>();
     overlay.Label("Hint", "Choose a target", UiAnchors::At({0.3f, 0.5f}, {560, 120}), 56);
