@@ -44,6 +44,7 @@
 #include "shell/EndStageController.h"
 #include "shell/OpenOnSomeLevel.h"
 #include "skins/FlagComplectPanel.h"
+#include "skins/SkinPackShop.h"
 #include "skins/SkinFlagChecker.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/catalogue/SkinArray.h"
@@ -363,6 +364,7 @@ ExtraMoney& MakeExtraMoney(UiBuilder& canvas, UiBuilder& hud, IncomeUpgrade& inc
 // still to come are not there yet and are left out of the list.
 Ref<PopUp> GiftWindow(Scene& scene, const std::string& name, const SkinMenuWindow::Parts& skins) {
     if (name == "FlagComplectPanel" && skins.flagOffer) return skins.flagOffer.Get();
+    if (name == "SkinPackShop" && skins.packShop) return skins.packShop.Get();
     for (const auto& object : scene.Objects())
         if (object->Name() == name)
             if (PopUp* popUp = object->GetComponent<PopUp>()) return popUp;
