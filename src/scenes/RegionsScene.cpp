@@ -7,6 +7,8 @@
 #include "battle/GameManager.h"
 #include "battle/MapGenerator.h"
 #include "economy/IncomeUpgrade.h"
+#include "economy/ProvinceUpgradeSystem.h"
+#include "events/NukeSystem.h"
 #include "lootboxes/LootBoxOfferTrigger.h"
 #include "lootboxes/Shelf.h"
 #include "platform/assets/Resources.h"
@@ -572,6 +574,12 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         parts.economy =
             EconomySceneParts::Make(scene, {campaign, *parts.battle.manager, targets, scaler,
                                             *parts.battle.generator->StartUnits, parts.skins});
+        // A strike wipes the struck land's levels, and the markers that showed them go too.
+        const Ref<ProvinceUpgradeSystem> provinces = parts.economy.provinces;
+        if (parts.events.nuke)
+            parts.events.nuke->OnLevelsWiped.AddListener([provinces] {
+                if (provinces) provinces->UpdateEnemysSkins();
+            });
         MapSettingsWindow::Make(scene);
     }
     const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;
