@@ -43,6 +43,14 @@ std::vector<Vector2> OutlinePoints(const json& outline, Vector2 origin) {
     return points;
 }
 
+// An id of the map: a whole number in the int range, since a fraction or a number past it names
+// nothing.
+int WholeId(const json& id) {
+    if (!id.is_number_integer() || id.get<int64_t>() < INT32_MIN || id.get<int64_t>() > INT32_MAX)
+        throw GameError("an id is not a whole number of the int range");
+    return id.get<int>();
+}
+
 // Corners of the province's triangles: whole numbers only, since a fraction or a number past the
 // index range has no corner to name.
 std::vector<uint32_t> TriangleCorners(const json& triangles) {
@@ -61,7 +69,7 @@ WorldMapData::ProvinceData ParseProvince(const json& p) {
     province.Name = p.at("Name").get<std::string>();
     const json& position = p.at("Position");
     province.Position = {position.at(0).get<float>(), position.at(1).get<float>()};
-    province.Fraction = p.value("Fraction", -1);
+    province.Fraction = p.contains("Fraction") ? WholeId(p.at("Fraction")) : -1;
     province.RadiousOverride = p.value("RadiousOverride", 0.f);
     province.Shape =
         Sprite::MakePolygon(province.Name, OutlinePoints(p.at("Outline"), province.Position),
@@ -83,7 +91,7 @@ WorldMapData::RegionData ParseRegion(const json& r) {
 }
 
 WorldMapData::LinkEnd ParseLinkEnd(const json& end) {
-    return {end.at("Region").get<std::string>(), end.at("Province").get<int>()};
+    return {end.at("Region").get<std::string>(), WholeId(end.at("Province"))};
 }
 
 WorldMapData::FractionData ParseFraction(const json& f) {
