@@ -40,6 +40,7 @@ BattleSceneSettings BattleSceneSettings::Load() {
         s.NeutralColor = ColorFrom(look.at("NeutralColor"));
         s.VikingColor = ColorFrom(look.at("VikingColor"));
         s.BattleMusic = look.at("BattleMusic").get<std::string>();
+        s.CaptureSound = look.at("CaptureSound").get<std::string>();
         const TextureAtlas& atlas = Resources::Atlas();
         s.BallSprite = atlas.Get(look.at("BallSprite").get<std::string>());
         s.AddStatusSprite = atlas.Get(look.at("AddStatusSprite").get<std::string>());

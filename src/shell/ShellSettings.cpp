@@ -31,6 +31,9 @@ ShellSettings Read(const nlohmann::json& data) {
     s.UnlockAllSkinCount = JsonReader::WholeAt<int>(data, "UnlockAllSkinCount");
     s.CheatMoney = JsonReader::WholeAt<int>(data, "CheatMoney");
     s.MenuMusic = data.at("MenuMusic").get<std::string>();
+    s.TapSound = data.at("TapSound").get<std::string>();
+    s.WinSound = data.at("WinSound").get<std::string>();
+    s.LoseSound = data.at("LoseSound").get<std::string>();
     return s;
 }
 }  // namespace
