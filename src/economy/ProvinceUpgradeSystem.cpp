@@ -9,7 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/CanvasGroupShowUp.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ScaleRegionBallsSystem.h"

@@ -9,7 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
-#include "shell/CanvasGroupShowUp.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/model/Fraction.h"
