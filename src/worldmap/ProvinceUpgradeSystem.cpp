@@ -1,8 +1,7 @@
-#include "economy/ProvinceUpgradeSystem.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 
 #include <algorithm>
 
-#include "economy/ProvinceStatDisplay.h"
 #include "economy/ProvinceUpgrade.h"
 #include "economy/UpgradeDisplayer.h"
 #include "platform/core/Engine.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/CanvasGroupShowUp.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceStatDisplay.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/model/MapBall.h"
 #include "worldmap/model/WorldState.h"
