@@ -120,7 +120,7 @@ bool Autoplay::Run(std::string& error) {
 // In the order a player answers the screen: the windows first, the map last; nothing while an
 // ad covers the game or loads.
 bool Autoplay::Act() {
-    if (_screen.AdShowing() || _screen.AdRunning()) return WaitForAd();
+    if (_screen.AdRunning()) return WaitForAd();
     _adSince = -1;
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
            TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||

@@ -166,9 +166,10 @@ const PopUp* ShownPopUp() {
 }
 }  // namespace
 
-bool ScreenReader::AdShowing() const {
+bool ScreenReader::AdRunning() const {
+    using DrovaneGames::DrovaneAds::AdsWork;
     const auto& ads = _engine.GetServices().ads;
-    return ads && ads->IsShowing();
+    return (ads && ads->IsShowing()) || (AdsWork::Manager && AdsWork::Manager->CurrentAd());
 }
 
 std::string ScreenReader::PopUpName() const {
@@ -238,11 +239,6 @@ bool ScreenReader::WindowShown(const std::string& name) {
             if (object->Name() == name) return true;
         return false;
     });
-}
-
-bool ScreenReader::AdRunning() const {
-    using DrovaneGames::DrovaneAds::AdsWork;
-    return AdsWork::Manager && AdsWork::Manager->CurrentAd();
 }
 
 std::optional<Vector2> ScreenReader::ReadyShelfSlot() {
