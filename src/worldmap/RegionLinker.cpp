@@ -10,7 +10,7 @@
 #include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/WorldMapKeys.h"
-#include "zombies/ZombieFractionsHandler.h"
+#include "worldmap/model/ZombieFractionIds.h"
 
 namespace {
 constexpr int c_playerFraction = 0;
@@ -20,7 +20,7 @@ constexpr int c_firstLinkLevel = 2;
 constexpr int c_weakPlayerProvinces = 2;
 
 bool IsZombie(int fraction) {
-    return ZombieFractionsHandler::IsZombieFraction(fraction);
+    return ZombieFractionIds::IsZombieFraction(fraction);
 }
 
 std::string OwnerKey(const LinkProvTarget& a, const LinkProvTarget& b) {
