@@ -30,6 +30,7 @@
 #include "scenes/MapSettingsWindow.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
+#include "scenes/ZombieSceneParts.h"
 #include "services/PopUpsManager.h"
 #include "shell/BattleSummary.h"
 #include "shell/EndStageController.h"
@@ -582,6 +583,10 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             parts.events.nuke->OnLevelsWiped.AddListener([provinces] {
                 if (provinces) provinces->UpdateEnemysSkins();
             });
+        parts.zombies =
+            ZombieSceneParts::Make({scene, *campaign.GetObject().GetComponent<AIGlobalMapManager>(),
+                                    parts.events.nuke.Get(), targets, *parts.economy.provinces,
+                                    parts.events.offers.Get()});
         MapSettingsWindow::Make(scene);
     }
     const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;

@@ -155,6 +155,15 @@ export function zombiesData() {
     ['SuperDefencePopUp', doc('Super defence of all player provinces.', [['Cost', 900, '_cost']])],
     ['ZombieInfectionPopUp', doc('Infection.', [['Cost', 500, '_cost'], ['ProvincesCountUnderAttack', 3, '_provincesCountUnderAttack']])],
     ['ZombieReHealEvent', doc('Re-heal (no effect of its own).', [['Cost', 300, '_cost']])],
+    ['ZombieDefenceUpgrade', doc('The zombie defence of one province in the province panel.', [['Cost', 1000, 'Cost: its price in money']])],
+    ['Front', doc('How the zombie front shows on the map.', [
+      ['ArrowTexture', 'ui-arrow-strip', 'AggressionArrow line texture (atlas sprite), repeated along the arrow'],
+      ['ArrowWidth', 0.05, 'AggressionArrow line width (world units)'],
+      ['ArrowColor', [0.47, 0.78, 0.2, 1], 'AggressionArrow line tint'],
+      ['ArrowSpeed', 1, 'AggressionArrow _animationSpeed: texture scroll per second'],
+      ['FortificationSprite', 'ui-fortification', 'FortificationDrawer _fortificationMarker sprite (atlas)'],
+      ['FortificationSize', 0.14, 'fortification height (world units)'],
+    ])],
   ]);
 }
 
