@@ -11,6 +11,7 @@
 #include "battle/BallVoices.h"
 #include "battle/BattleSceneSettings.h"
 #include "economy/EconomySettings.h"
+#include "events/MapEventSettings.h"
 #include "lootboxes/LootBoxSettings.h"
 #include "lootboxes/LootBoxesLib.h"
 #include "platform/assets/PngFile.h"
@@ -25,6 +26,7 @@
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/WorldAiSettings.h"
+#include "zombies/ZombieAISettings.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -51,6 +53,8 @@ const std::vector<SettingsReader>& SettingsReaders() {
         {"Resources/Data/economy.json", [] { EconomySettings::Load(); }},
         {"Resources/Data/lootboxes.json", [] { LootBoxSettings::Load(); }},
         {"Resources/Data/lootboxes.json", [] { LootBoxesLib::Load(); }},
+        {"Resources/Data/events.json", [] { MapEventSettings::Load(); }},
+        {"Resources/Data/zombies.json", [] { ZombieAISettings::Load(); }},
         {c_audioIndexFile, [] { BallVoices::Load(); }},
     };
     return readers;

@@ -174,6 +174,18 @@ const BreakCase c_breaks[] = {
          Edit(r / "Resources/Data/lootboxes.json", [](json& l) { l["ShelfCapacity"] = true; });
      },
      "Resources/Data/lootboxes.json", "loads"},
+    {"event_cost_not_whole",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/events.json",
+              [](json& e) { e["MoneyCrisisEvent"]["Cost"] = 2.5; });
+     },
+     "Resources/Data/events.json", "loads"},
+    {"zombie_defence_cost_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/zombies.json",
+              [](json& z) { z["ZombieDefenceUpgrade"]["Cost"] = 1e300; });
+     },
+     "Resources/Data/zombies.json", "loads"},
     {"shell_money_past_int",
      [](const fs::path& r) {
          Edit(r / "Resources/Data/shell.json", [](json& s) { s["CheatMoney"] = 2147483648.0; });
