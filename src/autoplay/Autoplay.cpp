@@ -70,6 +70,12 @@ constexpr float c_yesShare = 0.5f;
 constexpr float c_nukeShare = 0.2f;
 // How many looks for a target nuke mode gets before the bot gives up on it.
 constexpr int c_nukeLooks = 30;
+// The step tutorials' instructions the bot answers, and how many looks a step gets before the
+// bot plays on without it.
+constexpr const char* c_useNukeStep = "Click to use nuke!";
+constexpr const char* c_provinceStep = "Click on province!";
+constexpr const char* c_powerStep = "Upgrade power!";
+constexpr int c_tutorialLooks = 100;
 
 size_t PlayerProvinces() {
     const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
@@ -127,8 +133,8 @@ bool Autoplay::Act() {
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
            TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
            VisitSkinMenu() || AnswerPopUp() || TapIfShown(_screen.NamedButton(c_closeNewLook)) ||
-           Fight() || TapIfShown(_screen.PlayButton()) || Shop() || OpenReadyBox() || Nuke() ||
-           Attack();
+           CloseIntro() || Fight() || TapIfShown(_screen.PlayButton()) || FollowTutorial() ||
+           Shop() || OpenReadyBox() || Nuke() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -430,9 +436,11 @@ std::vector<std::string> Autoplay::NewSkins() {
     return fresh;
 }
 
-// One drag: pressed on the strongest source, through the others, released on the target.
+// One drag: pressed on the strongest source, through the others, released on the target. The
+// battle's arrow, while it shows, gives the first drag.
 bool Autoplay::Fight() {
     if (!_screen.BattleRunning()) return false;
+    if (FollowBattleArrow()) return true;
     const std::vector<BattleTactics::Base> bases = _screen.BattleBases();
     const auto move = BattleTactics::Choose(bases, c_playerFraction);
     if (!move) return false;
@@ -442,6 +450,87 @@ bool Autoplay::Fight() {
     _input.DragAlong(path, FramesFor(c_dragLegSeconds));
     _input.RunFrames(FramesFor(c_moveRestSeconds));
     return true;
+}
+
+bool Autoplay::CloseIntro() {
+    if (!TapIfShown(_screen.IntroPanel())) return false;
+    NoteTutorial("intro panel");
+    return true;
+}
+
+bool Autoplay::FollowBattleArrow() {
+    const auto arrow = _screen.BattleArrow();
+    if (!arrow) return false;
+    _input.DragAlong({arrow->from, arrow->to}, FramesFor(c_dragLegSeconds));
+    _input.RunFrames(FramesFor(c_moveRestSeconds));
+    NoteTutorial("battle arrow");
+    return true;
+}
+
+// The hand and the steps come before the visit's shopping, which would tap what they wait for,
+// except for an attack, which ends the visit: the shopping is done first. A step that does not
+// come (a panel without its button) is given up after a while, and the bot plays on.
+bool Autoplay::FollowTutorial() {
+    if (!MapIdle()) return false;
+    if (const auto hand = _screen.TapHint()) {
+        if (_shop != ShopStep::None || !TapAttackNear(*hand)) return false;
+        NoteTutorial("TapConquereTutorial");
+        return true;
+    }
+    const auto step = _screen.Tutorial();
+    if (!step) return false;
+    if (step->text != _tutorialText) {
+        _tutorialText = step->text;
+        _tutorialLooks = 0;
+    }
+    if (++_tutorialLooks > c_tutorialLooks) return false;
+    return FollowStep(*step);
+}
+
+bool Autoplay::FollowStep(const ScreenReader::TutorialStep& step) {
+    if (_screen.NukeMode()) return Nuke();
+    if (step.text == c_useNukeStep) {
+        if (!TapIfShown(_screen.NukeButton())) return WaitForTutorial();
+    } else if (step.text == c_provinceStep) {
+        // The step takes a touch once its camera move is over.
+        if (!_screen.MapTakesTaps()) return WaitForTutorial();
+        TapAndSettle(step.target);
+    } else if (step.text == c_powerStep) {
+        const auto power = _screen.NamedButton(c_provinceButtons[0]);
+        if (!power) return WaitForTutorial();
+        TapAndSettle(*power);
+        _battle.bought.push_back("power by the tutorial");
+    } else {
+        if (_shop != ShopStep::None || !TapAttackNear(step.target)) return false;
+    }
+    NoteTutorial(step.tutorial);
+    return true;
+}
+
+// The attack button nearest to the point, when a tap reaches it.
+bool Autoplay::TapAttackNear(Vector2 screen) {
+    const std::vector<Vector2> buttons = _screen.AttackButtons();
+    if (buttons.empty()) return false;
+    const Vector2 nearest = *std::ranges::min_element(
+        buttons, {}, [screen](Vector2 at) { return (at - screen).SqrMagnitude(); });
+    if (!_screen.Tappable(nearest)) return false;
+    _nearestBeforeMove.reset();
+    return TapAndSettle(nearest);
+}
+
+bool Autoplay::WaitForTutorial() {
+    _input.RunFrames(FramesFor(c_idleSeconds));
+    return true;
+}
+
+// A battle's line names the tutorials of the battle and of the visit's steps before its shopping;
+// a step after the line is out (an attack the tutorial asks for) gets a line of its own.
+void Autoplay::NoteTutorial(const std::string& name) {
+    if (std::ranges::find(_battle.tutorials, name) != _battle.tutorials.end()) return;
+    _battle.tutorials.push_back(name);
+    if (!_inBattle && !_linePending)
+        _report.Note("tutorial at level " + std::to_string(Level::Current()) + ": followed " +
+                     name);
 }
 
 // An attack button well inside the screen, else the map dragged towards the nearest one; when
@@ -519,7 +608,7 @@ void Autoplay::BattleBegan() {
     _inBattle = true;
     _battleEnded = false;
     _battle = {
-        Level::Current(), false, PlayerProvinces(), 0, 0, Money::MoneyCount(), 0, {}, {}, {}};
+        Level::Current(), false, PlayerProvinces(), 0, 0, Money::MoneyCount(), 0, {}, {}, {}, {}};
     _winChoice = WinChoice::Undecided;
     StepForward();
 }

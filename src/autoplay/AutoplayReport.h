@@ -23,6 +23,8 @@ public:
         std::vector<std::string> bought;
         // The hats and faces the player came to own since the previous line.
         std::vector<std::string> newSkins;
+        // The tutorials whose steps the bot followed in the battle and the visit after it.
+        std::vector<std::string> tutorials;
     };
     struct Totals {
         int level = 0;

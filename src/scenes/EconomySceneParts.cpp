@@ -44,8 +44,8 @@
 #include "shell/EndStageController.h"
 #include "shell/OpenOnSomeLevel.h"
 #include "skins/FlagComplectPanel.h"
-#include "skins/SkinPackShop.h"
 #include "skins/SkinFlagChecker.h"
+#include "skins/SkinPackShop.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/MapStatusShower.h"
@@ -500,6 +500,8 @@ Parts Make(Scene& scene, const Context& context) {
     MakeMoneyBar(hud);
     MakeStatusBar(hud, income);
     parts.upgradePanel = &MakeUpgradePanel(scene, hud, upgrades, income, settings);
+    parts.hud = &hud.Object();
+    parts.upgradesButton = scene.Find("OpenUpgrades");
     parts.provinces = &MakeProvinceUpgrades(scene, context, settings);
 
     UiBuilder windows = UiBuilder::MakeCanvas(scene, "Economy Windows", c_windowOrder);

@@ -12,6 +12,7 @@
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/SkinMenuWindow.h"
+#include "scenes/TutorialWindows.h"
 #include "worldmap/CampaignSettings.h"
 
 class ScaleRegionBallsSystem;
@@ -40,6 +41,7 @@ struct Parts {
     MapEventWindows::Parts events;
     SkinMenuWindow::Parts skins;
     LootBoxWindows::Parts lootBoxes;
+    TutorialWindows::Parts tutorials;
 };
 
 // The registered builder: the designer values from the game's data.

@@ -53,8 +53,10 @@ protected:
         engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
         ChooseCountry();
         Level::SetCurrent(2);
-        // This level's start has been seen: no gift window covers the map.
+        // This level's start has been seen: no gift window covers the map, and its province
+        // power tutorial is passed.
         engine.Prefs().SetInt("PREV_LEVEL", 2);
+        engine.Saves().SaveBool("TutorialProvinceUpgrade-t-passsed", true);
         engine.Prefs().SetInt(Money::c_moneyKey, 1000);
     }
     ~ProvinceUpgradesScene() override {

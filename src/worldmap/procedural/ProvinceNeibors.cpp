@@ -113,7 +113,8 @@ void ProvinceNeibors::PlaceButton(const ProvincePtr& target) {
     ProvButtons.push_back(button);
     target->SetButton(button);
     button->TargetProvince = target;
-    button->Action = [target] {
+    button->Action = [self = Ref<ProvinceNeibors>(this), target] {
+        if (self) self->OnAttackTapped.Invoke(target);
         if (RegionFractionsSystem::Instance) RegionFractionsSystem::Instance->CallBattle(target);
     };
 }

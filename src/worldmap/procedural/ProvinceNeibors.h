@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -34,6 +35,8 @@ public:
     std::vector<ProvincePtr> ProvinceTargets;
     std::vector<Ref<ProvinceBase>> ProvButtons;
     std::vector<Ref<SceneObject>> Markers;
+    // The player tapped an attack button (a battle the campaign starts by itself is no tap).
+    Event<const ProvincePtr&> OnAttackTapped;
 
     // Updates the region links, then finds the targets of `fraction` among `provinces` and
     // marks them at once; their buttons follow one per frame, the first one at once.
