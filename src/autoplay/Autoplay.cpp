@@ -6,19 +6,19 @@
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 #include "scenes/RegionsScene.h"
 #include "skins/catalogue/SkinArray.h"
-#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 using Tamber::Balance::GameManager;
 
-constexpr int c_playerFraction = RegionFractionsSystem::c_playerFraction;
+constexpr int c_playerFraction = WorldState::c_playerFraction;
 // How long the bot gives the screen to answer a tap, waits when there is nothing to do, takes
 // for each leg of a drag and rests between two moves of a battle, in game seconds.
 constexpr double c_settleSeconds = 0.5;
@@ -76,11 +76,11 @@ constexpr const char* c_useNukeStep = "Click to use nuke!";
 constexpr const char* c_provinceStep = "Click on province!";
 constexpr const char* c_powerStep = "Upgrade power!";
 constexpr int c_tutorialLooks = 100;
+// The hand's step, for the count of looks.
+constexpr const char* c_handStep = "the hand";
 
 size_t PlayerProvinces() {
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-    return campaign && !campaign->Fractions.empty() ? campaign->Fractions.front().Provinces.size()
-                                                    : 0;
+    return size_t(WorldState::PlayerProvinceCount());
 }
 }  // namespace
 
@@ -128,7 +128,7 @@ bool Autoplay::Run(std::string& error) {
 // In the order a player answers the screen: the windows first, the map last; nothing while an
 // ad covers the game or loads.
 bool Autoplay::Act() {
-    if (_screen.AdShowing() || _screen.AdRunning()) return WaitForAd();
+    if (_screen.AdRunning()) return WaitForAd();
     _adSince = -1;
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
            TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
@@ -473,18 +473,29 @@ bool Autoplay::FollowBattleArrow() {
 bool Autoplay::FollowTutorial() {
     if (!MapIdle()) return false;
     if (const auto hand = _screen.TapHint()) {
-        if (_shop != ShopStep::None || !TapAttackNear(*hand)) return false;
+        if (!ShoppingDone() || !LookAgain(c_handStep)) return false;
+        if (!AttackAt(*hand)) return true;
         NoteTutorial("TapConquereTutorial");
         return true;
     }
     const auto step = _screen.Tutorial();
-    if (!step) return false;
-    if (step->text != _tutorialText) {
-        _tutorialText = step->text;
+    if (!step || !LookAgain(step->text)) return false;
+    return FollowStep(*step);
+}
+
+// The visit's shopping comes before an attack, which ends the visit; its line is out then.
+bool Autoplay::ShoppingDone() {
+    if (_shop == ShopStep::Close) FinishShopping();
+    return _shop == ShopStep::None;
+}
+
+// False once the bot has looked at the same step for too long.
+bool Autoplay::LookAgain(const std::string& step) {
+    if (step != _tutorialText) {
+        _tutorialText = step;
         _tutorialLooks = 0;
     }
-    if (++_tutorialLooks > c_tutorialLooks) return false;
-    return FollowStep(*step);
+    return ++_tutorialLooks <= c_tutorialLooks;
 }
 
 bool Autoplay::FollowStep(const ScreenReader::TutorialStep& step) {
@@ -501,19 +512,24 @@ bool Autoplay::FollowStep(const ScreenReader::TutorialStep& step) {
         TapAndSettle(*power);
         _battle.bought.push_back("power by the tutorial");
     } else {
-        if (_shop != ShopStep::None || !TapAttackNear(step.target)) return false;
+        if (!ShoppingDone()) return false;
+        if (!AttackAt(step.target)) return true;
     }
     NoteTutorial(step.tutorial);
     return true;
 }
 
-// The attack button nearest to the point, when a tap reaches it.
-bool Autoplay::TapAttackNear(Vector2 screen) {
+// The attack button nearest to the point is tapped when a tap reaches it; otherwise the map is
+// brought towards it as for any attack, and false.
+bool Autoplay::AttackAt(Vector2 screen) {
     const std::vector<Vector2> buttons = _screen.AttackButtons();
     if (buttons.empty()) return false;
     const Vector2 nearest = *std::ranges::min_element(
         buttons, {}, [screen](Vector2 at) { return (at - screen).SqrMagnitude(); });
-    if (!_screen.Tappable(nearest)) return false;
+    if (!_screen.Tappable(nearest)) {
+        Reach(nearest);
+        return false;
+    }
     _nearestBeforeMove.reset();
     return TapAndSettle(nearest);
 }
@@ -533,9 +549,7 @@ void Autoplay::NoteTutorial(const std::string& name) {
                      name);
 }
 
-// An attack button well inside the screen, else the map dragged towards the nearest one; when
-// the last drag could not bring that one closer, the camera is at the map's edge and zooms out
-// instead, which draws every place towards the middle.
+// An attack button well inside the screen, else the map brought towards the nearest one.
 bool Autoplay::Attack() {
     const std::vector<Vector2> buttons = _screen.AttackButtons();
     if (buttons.empty()) return false;
@@ -547,12 +561,16 @@ bool Autoplay::Attack() {
         return TapAndSettle(tappable[size_t(_random.Range(0, int(tappable.size())))]);
     }
     const Vector2 middle = ScreenMiddle();
-    const Vector2 nearest = *std::ranges::min_element(
-        buttons, {}, [middle](Vector2 at) { return (at - middle).SqrMagnitude(); });
-    const bool blocked = _nearestBeforeMove && (nearest - *_nearestBeforeMove).Magnitude() <
+    return Reach(*std::ranges::min_element(
+        buttons, {}, [middle](Vector2 at) { return (at - middle).SqrMagnitude(); }));
+}
+
+// A drag towards the button; when the last drag could not bring it closer, a zoom out.
+bool Autoplay::Reach(Vector2 button) {
+    const bool blocked = _nearestBeforeMove && (button - *_nearestBeforeMove).Magnitude() <
                                                    c_blockedPanShare * PanStroke();
-    _nearestBeforeMove = nearest;
-    return (blocked && TapIfShown(_screen.ZoomOutButton())) || PanTowards(nearest);
+    _nearestBeforeMove = button;
+    return (blocked && TapIfShown(_screen.ZoomOutButton())) || PanTowards(button);
 }
 
 // The map follows the finger: dragging away from the place brings it towards the middle. A place

@@ -78,7 +78,12 @@ private:
     bool FollowBattleArrow();
     bool FollowTutorial();
     bool FollowStep(const ScreenReader::TutorialStep& step);
-    bool TapAttackNear(Vector2 screen);
+    bool AttackAt(Vector2 screen);
+    // The map dragged towards an attack button; where the last drag could not bring it closer,
+    // the camera is at the map's edge and zooms out instead, which draws every place in.
+    bool Reach(Vector2 button);
+    bool LookAgain(const std::string& step);
+    bool ShoppingDone();
     bool WaitForTutorial();
     void NoteTutorial(const std::string& name);
     bool PanTowards(Vector2 place);

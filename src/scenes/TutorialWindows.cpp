@@ -4,7 +4,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/HideConqureTutor.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "events/NukeSystem.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
@@ -20,6 +19,7 @@
 #include "tutorials/TutorialNukeWar.h"
 #include "tutorials/TutorialProvinceUpgrade.h"
 #include "tutorials/TutorialSettings.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
@@ -130,7 +130,7 @@ TapConquereTutorial& MakeTapHint(const Needs& needs, const TutorialSettings& set
     shown.Object().SetActive(false);
     if (auto* hide = needs.manager.GetObject().GetComponent<Tamber::Balance::HideConqureTutor>())
         hide->_cTutor = &shown.Object();
-    needs.targets.OnAttackTapped.AddListener([&hint](const ProvincePtr&) { hint.AttackTapped(); });
+    needs.targets.OnAttack.AddListener([&hint](const ProvincePtr&) { hint.AttackTapped(); });
     return hint;
 }
 }  // namespace

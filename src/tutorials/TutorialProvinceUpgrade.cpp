@@ -2,12 +2,12 @@
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/model/WorldState.h"
 
 using Tamber::Balance::GameManager;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/AnimationCurve.h"
+#include "platform/core/AnimationCurve.h"
 
 struct TutorialSettings {
     struct StepTutorial {

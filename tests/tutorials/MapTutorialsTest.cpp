@@ -8,7 +8,6 @@
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/input/Input.h"
@@ -25,6 +24,7 @@
 #include "tutorials/TutorialProvinceUpgrade.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ProvinceBase.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"

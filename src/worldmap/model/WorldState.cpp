@@ -3,6 +3,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "skins/catalogue/SkinPack.h"
 
+int WorldState::PlayerProvinceCount() {
+    const WorldState* world = Current.Get();
+    if (!world || world->Fractions.empty()) return 0;
+    return int(world->Fractions[c_playerFraction].Provinces.size());
+}
+
 Color WorldState::BodyColor(int fraction) const {
     if (!IsFractionId(fraction)) return Color::White();
     const SkinPackPtr& pack = Fractions[size_t(fraction)].Pack;

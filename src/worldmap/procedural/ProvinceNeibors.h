@@ -30,13 +30,13 @@ public:
     ObjectTemplate ProvBase;
     ObjectTemplate _flagOffset;
     std::vector<Ref<RegionLinker>> Linkers;
+    // Bound in the scene: the attack button of a target was tapped.
+    Event<const ProvincePtr&> OnAttack;
 
     // Parallel lists, in discovery order; read by the tutorials, upgrades and zombie displays.
     std::vector<ProvincePtr> ProvinceTargets;
     std::vector<Ref<ProvinceBase>> ProvButtons;
     std::vector<Ref<SceneObject>> Markers;
-    // The player tapped an attack button (a battle the campaign starts by itself is no tap).
-    Event<const ProvincePtr&> OnAttackTapped;
 
     // Updates the region links, then finds the targets of `fraction` among `provinces` and
     // marks them at once; their buttons follow one per frame, the first one at once.
