@@ -260,6 +260,8 @@ struct ReturnCase {
     const char* name;
     int level;
     const char* firstStep;
+    // The nuke is armed and put away before the attack: the battle then ends the tutorial.
+    bool armNuke;
     bool wantAgain;
 };
 
@@ -272,6 +274,12 @@ TEST_P(TutorialAfterALostBattle, ComesBackOnlyWhenItNeverCountsAsPassed) {
     LoadMap(c.level);
     ASSERT_EQ(Step(), c.firstStep);
     TapPlay();
+    if (c.armNuke) {
+        Click("Nuke");
+        Frames(2);
+        Click("NukeCancel");
+        Frames(2);
+    }
     WaitForCamera();
     TapAttack();
     Frames(2);
@@ -290,8 +298,8 @@ TEST_P(TutorialAfterALostBattle, ComesBackOnlyWhenItNeverCountsAsPassed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TutorialAfterALostBattle,
-    testing::Values(ReturnCase{"Nuke", c_nukeLevel, "Click to use nuke!", true},
-                    ReturnCase{"ProvincePower", c_powerLevel, "Click on province!", false}),
+    testing::Values(ReturnCase{"Nuke", c_nukeLevel, "Click to use nuke!", true, true},
+                    ReturnCase{"ProvincePower", c_powerLevel, "Click on province!", false, false}),
     [](const testing::TestParamInfo<ReturnCase>& info) { return info.param.name; });
 
 TEST_F(MapTutorials, TheNukeTutorialPointsAtATargetOnceTheNukeIsArmed) {
