@@ -31,6 +31,7 @@
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "scenes/TutorialWindows.h"
+#include "scenes/ZombieSceneParts.h"
 #include "services/PopUpsManager.h"
 #include "shell/BattleSummary.h"
 #include "shell/EndStageController.h"
@@ -583,6 +584,10 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             parts.events.nuke->OnLevelsWiped.AddListener([provinces] {
                 if (provinces) provinces->UpdateEnemysSkins();
             });
+        parts.zombies =
+            ZombieSceneParts::Make({scene, *campaign.GetObject().GetComponent<AIGlobalMapManager>(),
+                                    parts.events.nuke.Get(), targets, *parts.economy.provinces,
+                                    parts.events.offers.Get()});
         MapSettingsWindow::Make(scene);
         parts.tutorials = TutorialWindows::Make(
             {scene, *parts.battle.manager, targets, parts.events.nukeButton, parts.events.nuke,

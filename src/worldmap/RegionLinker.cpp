@@ -11,7 +11,7 @@
 #include "worldmap/model/Region.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/model/WorldState.h"
-#include "zombies/ZombieFractionsHandler.h"
+#include "worldmap/model/ZombieFractionIds.h"
 
 namespace {
 constexpr int c_playerFraction = 0;
@@ -21,7 +21,7 @@ constexpr int c_firstLinkLevel = 2;
 constexpr int c_weakPlayerProvinces = 2;
 
 bool IsZombie(int fraction) {
-    return ZombieFractionsHandler::IsZombieFraction(fraction);
+    return ZombieFractionIds::IsZombieFraction(fraction);
 }
 
 std::string OwnerKey(const LinkProvTarget& a, const LinkProvTarget& b) {

@@ -60,7 +60,7 @@ struct ContentTree {
             const std::string pack = "Pack " + std::to_string(i);
             t.Fractions["Fractions"].push_back({{"Pack", pack}, {"IsPlayer", false}});
             t.Skins["Packs"].push_back({{"Name", pack},
-                                        {"BodyPackSkin", "b0"},
+                                        {"BodyPackSkin", i == 2 ? "b1" : "b0"},
                                         {"HatPackSkin", "No Hat"},
                                         {"FacePackSkin", "Plain"}});
         }
@@ -69,7 +69,8 @@ struct ContentTree {
                                     {"HatPackSkin", "Crown"},
                                     {"FacePackSkin", "Plain"}});
         t.Skins["Bodes"] = {
-            {{"Name", "b0"}, {"Flag", "flag-Zero"}, {"FractionColor", {0.5, 0.2, 0.2, 1}}}};
+            {{"Name", "b0"}, {"Flag", "flag-Zero"}, {"FractionColor", {0.5, 0.2, 0.2, 1}}},
+            {{"Name", "b1"}, {"Flag", "flag-Zero"}, {"FractionColor", {0.2, 0.3, 0.7, 1}}}};
         t.Skins["Hats"] = {{{"Name", "No Hat"}, {"Hat", nullptr}},
                            {{"Name", "Crown"}, {"Hat", "hat-crown"}}};
         t.Skins["Faces"] = {{{"Name", "Plain"}, {"Eye", "eyes"}, {"Mouth", "mouth"}}};
@@ -89,6 +90,9 @@ struct ContentTree {
             {"CountryList", {{{"Name", "Alpha"}, {"Id", 1}, {"Skin", "b0"}, {"Priority", 0}}}}};
         t.Data["skins"] = {{"NeutralSkin", {{"Body", "b0"}, {"Hat", "No Hat"}, {"Face", "Plain"}}},
                            {"BattleVikingPack", "Vikings"}};
+        t.Data["palette"] = {{"NeighbourDifference", 10},
+                             {"SafeNeighbourDifference", 12},
+                             {"SafePalette", {nullptr, {0.8, 0.5, 0.1, 1}, {0.1, 0.3, 0.7, 1}}}};
         t.Data["worldmap"] = {{"DecorativeBall", {{"Hat", "No Hat"}, {"Face", "Plain"}}}};
         t.Lock = t.LockOfNow();
         return t;
@@ -283,6 +287,14 @@ const BreachCase c_breaches[] = {
      },
      "Resources/Data/lootboxes.json", "unique-lootbox-name"},
     {"MapMissing", [](ContentTree& t) { t.Map = nullptr; }, "World/map.json", "file-readable"},
+    {"NeighbourFlagsAlike", [](ContentTree& t) { t.Skins["Packs"][1]["BodyPackSkin"] = "b0"; },
+     "Resources/Skins/Bodes/", "neighbour-colours"},
+    {"SafeNeighboursAlikeToDeuteranopes",
+     [](ContentTree& t) {
+         t.Data["palette"]["SafePalette"][1] = {0.8, 0.3, 0.2, 1};
+         t.Data["palette"]["SafePalette"][2] = {0.55, 0.5, 0.2, 1};
+     },
+     "Resources/Data/palette.json", "safe-palette-colours"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssetValidatorBreach, testing::ValuesIn(c_breaches),

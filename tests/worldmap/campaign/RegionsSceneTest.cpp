@@ -4,9 +4,12 @@
 // player; and the next start shows it in the player's colour with the king on its last province.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "battle/GameManager.h"
+#include "battle/Node.h"
+#include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/AudioSource.h"
@@ -355,3 +358,42 @@ TEST_F(RegionsSceneRun, ThePlayerMarkersFlagHidesWhileTheKingIsOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+Color SafeColour(int fraction) {
+    const nlohmann::json& c =
+        Resources::Load("Data/palette").at("SafePalette").at(size_t(fraction));
+    return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+}
+}  // namespace
+
+// The colour-blind safe colours, switched on in the map's settings, repaint the countries at once,
+// stay on at the next start and colour the battle's bases too; the player keeps the flag's colour.
+TEST_F(RegionsSceneRun, TheSafeColoursRepaintTheMapStayOnAndColourTheBattle) {
+    Load();
+    const ProvincePtr german = Named("Germany 1");
+    ASSERT_TRUE(german && german->Fraction > 0);
+    const int germany = german->Fraction;
+    const Color flag = german->ProvinceSprite->color;
+    const Color player = Named("France 1")->ProvinceSprite->color;
+    ASSERT_NE(flag, SafeColour(germany));
+
+    ASSERT_TRUE(Press("OpenSettings"));
+    ASSERT_TRUE(Press("Colours"));
+    EXPECT_EQ(german->ProvinceSprite->color, SafeColour(germany));
+    EXPECT_EQ(ShownButton("Colours")->GetObject().GetComponentInChildren<Text>()->GetText(),
+              "Colours: colour-blind safe");
+    EXPECT_EQ(Named("France 1")->ProvinceSprite->color, player);
+
+    Load();
+    EXPECT_EQ(Named("Germany 1")->ProvinceSprite->color, SafeColour(germany));
+    AttackFirstTarget();
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    bool sawCountry = false;
+    for (const Ref<Node>& node : GameManager::Instance->Nodes) {
+        if (!node || node->Fraction() <= 0 || node->Fraction() >= 67) continue;
+        EXPECT_EQ(SkinSystem::GetSkin(node->Fraction())->BodyColor(), SafeColour(node->Fraction()));
+        sawCountry = true;
+    }
+    EXPECT_TRUE(sawCountry);
+}
