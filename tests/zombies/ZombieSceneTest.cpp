@@ -34,8 +34,10 @@ protected:
         GiveRegion("Germany", c_horde);
         ZombieFractionsHandler::SetZombieIsSpawned(true);
         Level::SetCurrent(2);
-        // This level's start has been seen: no gift window covers the map.
+        // This level's start has been seen: no gift window covers the map, and its province
+        // power tutorial is passed.
         engine.Prefs().SetInt("PREV_LEVEL", 2);
+        engine.Saves().SaveBool("TutorialProvinceUpgrade-t-passsed", true);
         engine.Prefs().SetInt(Money::c_moneyKey, 1500);
     }
     ZombieFractionsHandler& Zombies() { return *ZombieFractionsHandler::Instance; }
