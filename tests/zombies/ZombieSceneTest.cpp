@@ -6,12 +6,15 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/GameManager.h"
 #include "economy/Money.h"
 #include "economy/ProvinceStatDisplay.h"
 #include "economy/ProvinceUpgradeSystem.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
+#include "platform/core/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
@@ -135,6 +138,11 @@ TEST_F(ZombieScene, MapStartPlansAndDrawsTheThreatArrows) {
     ASSERT_TRUE(plan);
     EXPECT_GT(plan->TargetCount(), 0);
     EXPECT_EQ(MapMarkers("Aggression Arrow"), plan->TargetCount());
+    const nlohmann::json dump = engine.GetStateDump().Collect().at("zombies");
+    EXPECT_TRUE(dump.at("spawned"));
+    EXPECT_EQ(dump.at("fractions").at(0).at("id"), c_horde);
+    EXPECT_EQ(dump.at("fractions").at(0).at("planned").size(), size_t(plan->TargetCount()));
+    EXPECT_GT(dump.at("share"), 0);
 }
 
 TEST_F(ZombieScene, ThreatenedProvinceIsDefendedWithATapAndStaysDefendedAfterTheReload) {
