@@ -22,6 +22,7 @@
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/WorldAiSettings.h"
+#include "zombies/ZombieAISettings.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -41,6 +42,7 @@ const std::vector<SettingsReader>& SettingsReaders() {
         {"Resources/Data/worldmap.json", [] { CampaignSettings::Load(); }},
         {"Resources/Data/worldmap.json", [] { WorldAiSettings::Load(); }},
         {"Resources/Data/worldmap.json", [] { MapCameraSettings::Load(); }},
+        {"Resources/Data/zombies.json", [] { ZombieAISettings::Load(); }},
         {"Resources/Data/shell.json", [] { ShellSettings::Load(); }},
         {"Resources/Data/selection.json", [] { SelectionSettings::Load(); }},
         {"Resources/Data/ads-settings.json", [] { DrovaneGames::DrovaneAds::AdsSettings::Load(); }},
