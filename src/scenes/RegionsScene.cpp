@@ -7,7 +7,6 @@
 #include "battle/GameManager.h"
 #include "battle/MapGenerator.h"
 #include "economy/IncomeUpgrade.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "events/NukeSystem.h"
 #include "lootboxes/LootBoxOfferTrigger.h"
 #include "lootboxes/Shelf.h"
@@ -54,6 +53,7 @@
 #include "worldmap/PlayerMarker.h"
 #include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/ProvinceBase.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionLinker.h"
 #include "worldmap/RegionMapMovement.h"
@@ -537,6 +537,8 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         ProvinceNeibors& targets =
             MakeAttackTargets(scene, settings, MakeLinks(scene, links, campaign.Regions, settings));
         campaign._neiborsGenerator = &targets;
+        targets.OnAttack.AddListener(
+            [&campaign](const ProvincePtr& province) { campaign.CallBattle(province); });
         auto& repaint = campaign.GetObject().AddComponent<PlayerSkinRepaint>();
         repaint._neiborsGenerator = &targets;
         parts.targets = &targets;

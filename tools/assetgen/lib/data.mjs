@@ -211,6 +211,14 @@ export function selectionData(countryList, fractionNames) {
   ]);
 }
 
+export function paletteData(safePalette) {
+  return doc('Territory colours: the rules the asset check holds them to, and the colour-blind safe palette.', [
+    ['NeighbourDifference', 10, 'Smallest CIEDE2000 difference between the flag colours of two neighbouring AI countries (normal eye): below it they read as one country.'],
+    ['SafeNeighbourDifference', 12, 'Smallest CIEDE2000 difference between two neighbours in the safe palette, to the normal eye and under simulated protanopia, deuteranopia and tritanopia (full severity).'],
+    ['SafePalette', safePalette, 'Territory colour [r, g, b, a] by fraction id when the colour-blind safe colours are on; null where the fraction keeps its flag colour (the player, the zombies). Computed over the neighbour graph by the content pipeline.'],
+  ]);
+}
+
 export function shellData() {
   return doc('Application shell: tutorials, level gates and panels.', [
     ['Tutorials', [
