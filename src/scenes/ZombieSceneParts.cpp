@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "economy/ProvinceUpgradeSystem.h"
 #include "economy/UpgradeDisplayer.h"
 #include "events/NukeSystem.h"
 #include "events/PopUpEventManager.h"
@@ -12,9 +11,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 #include "scenes/EconomySceneParts.h"
-#include "shell/CanvasGroupShowUp.h"
 #include "worldmap/AIGlobalMapManager.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 #include "zombies/AggressionArrow.h"
 #include "zombies/FortificationDrawer.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Ref.h"
-#include "shell/AnimationCurve.h"
 #include "worldmap/AILogic.h"
 #include "zombies/ConquerTree.h"
 

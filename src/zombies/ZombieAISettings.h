@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Math.h"
-#include "shell/AnimationCurve.h"
 
 struct ZombieAISettings {
     struct Logic {

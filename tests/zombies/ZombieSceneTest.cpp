@@ -10,8 +10,6 @@
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
-#include "economy/ProvinceStatDisplay.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/core/StateDump.h"
@@ -25,6 +23,8 @@
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceStatDisplay.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
