@@ -14,6 +14,9 @@ void AutoplayReport::BattleEnded(const Battle& battle) {
         _out << (i == 0 ? ", bought " : " and ") << battle.bought[i];
     for (size_t i = 0; i < battle.newSkins.size(); ++i)
         _out << (i == 0 ? ", new skins " : ", ") << battle.newSkins[i];
+    if (battle.zombieShare)
+        _out << ", zombies " << std::fixed << std::setprecision(1) << *battle.zombieShare * 100
+             << std::defaultfloat << "% of the world";
     _out << std::endl;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
         std::vector<std::string> bought;
         // The hats and faces the player came to own since the previous line.
         std::vector<std::string> newSkins;
+        // The zombies' share of the world after the AI turn, once the outbreak runs.
+        std::optional<float> zombieShare;
     };
     struct Totals {
         int level = 0;

@@ -12,6 +12,7 @@
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/SkinMenuWindow.h"
+#include "scenes/ZombieEventWindows.h"
 #include "scenes/ZombieSceneParts.h"
 #include "worldmap/CampaignSettings.h"
 
@@ -42,6 +43,7 @@ struct Parts {
     SkinMenuWindow::Parts skins;
     LootBoxWindows::Parts lootBoxes;
     ZombieSceneParts::Parts zombies;
+    ZombieEventWindows::Parts outbreak;
 };
 
 // The registered builder: the designer values from the game's data.
