@@ -67,7 +67,7 @@ TEST_P(Threshold, TheOutbreakWindowAndItsWarningComeAtTheShare) {
 
     EXPECT_EQ(OnScreen(*zombies.outbreak), c.wantWindow);
     const auto scheduled = engine.GetServices().notifications->Scheduled();
-    EXPECT_EQ(scheduled.size(), c.wantWindow ? 1u : 0u);
+    ASSERT_EQ(scheduled.size(), c.wantWindow ? 1u : 0u);
     if (c.wantWindow) {
         EXPECT_EQ(scheduled.front().title, "The zombies are coming!");
         EXPECT_EQ(scheduled.front().text, "A horde of zombies is attacking your provinces!");
