@@ -15,6 +15,8 @@
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/WorldState.h"
+#include "zombies/ProvinceCounterSystem.h"
+#include "zombies/ZombieFractionsHandler.h"
 
 namespace {
 using Tamber::Balance::GameManager;
@@ -59,6 +61,8 @@ constexpr const char* c_upgradePrefix = "Upgrade";
 const std::vector<std::string> c_upgradeButtons{"UpgradeProduction", "UpgradeStartUnit",
                                                 "UpgradeSkinUnlock"};
 const std::vector<std::string> c_provinceButtons{"ProvincePower", "ProvinceIncome"};
+// The zombie defence of a threatened province, in the same panel.
+constexpr const char* c_defenceButton = "ZombieDefence";
 
 // The cheapest offer of the open panel that the money pays for.
 std::optional<ScreenReader::Offer> Cheapest(std::vector<ScreenReader::Offer> offers, int money) {
@@ -79,6 +83,16 @@ constexpr const char* c_powerStep = "Upgrade power!";
 constexpr int c_tutorialLooks = 100;
 // The hand's step, for the count of looks.
 constexpr const char* c_handStep = "the hand";
+
+// The zombies' share of all provinces, once the outbreak has begun.
+std::optional<float> ZombieShare() {
+    const int all = ProvinceCounterSystem::AllProvincesCount();
+    if (!ZombieFractionsHandler::ZombieIsSpawned() || all <= 0) return std::nullopt;
+    size_t zombies = 0;
+    for (int fraction : ZombieFractionsHandler::ZombieFractions)
+        if (const Fraction* owner = Fraction::ById(fraction)) zombies += owner->Provinces.size();
+    return float(zombies) / float(all);
+}
 
 size_t PlayerProvinces() {
     return size_t(WorldState::PlayerProvinceCount());
@@ -199,6 +213,8 @@ bool Autoplay::Shop() {
             return BuyUpgrade();
         case ShopStep::Province:
             return BuyProvinceLevel();
+        case ShopStep::Defence:
+            return BuyDefence();
         case ShopStep::Close:
             FinishShopping();
             return false;
@@ -206,7 +222,9 @@ bool Autoplay::Shop() {
     return false;
 }
 
+// A province the zombies are about to take is defended first, when the money pays for it.
 bool Autoplay::OpenShop() {
+    if (DefendThreatened()) return true;
     if (_random.Value() >= c_shopChance && !_triedOther) {
         _shop = ShopStep::Close;
         return true;
@@ -223,6 +241,30 @@ bool Autoplay::OpenShop() {
     if (markers.empty()) return CloseShop(c_closeProvince);
     _shop = ShopStep::Province;
     return TapAndSettle(markers[size_t(_random.Range(0, int(markers.size())))]);
+}
+
+bool Autoplay::DefendThreatened() {
+    if (_defended || !_screen.MapTakesTaps()) return false;
+    const std::vector<Vector2> threatened = _screen.PlayerMarkers(true);
+    if (threatened.empty()) return false;
+    _defended = true;
+    _shop = ShopStep::Defence;
+    return TapAndSettle(threatened[size_t(_random.Range(0, int(threatened.size())))]);
+}
+
+bool Autoplay::BuyDefence() {
+    const ProvinceUpgradeSystem* upgrades =
+        _engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
+    const ProvincePtr province = upgrades ? upgrades->CurrnetProvince() : nullptr;
+    const auto offer = Cheapest(_screen.Offers({c_defenceButton}), Money::MoneyCount());
+    if (offer && province) {
+        _input.Tap(offer->screen);
+        _input.RunFrames(FramesFor(c_settleSeconds));
+        _battle.bought.push_back("zombie defence on " + province->Name());
+    }
+    if (const auto close = _screen.NamedButton(c_closeProvince)) TapAndSettle(*close);
+    _shop = ShopStep::Start;
+    return true;
 }
 
 bool Autoplay::BuyUpgrade() {
@@ -673,10 +715,11 @@ void Autoplay::MapVisited() {
     if (_levelAtVisit < 0) NewSkins();
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();
+        _battle.zombieShare = ZombieShare();
         _linePending = true;
         _shop = ShopStep::Start;
         _upgradesFirst = _random.Value() < 0.5f;
-        _triedOther = false;
+        _triedOther = _defended = false;
     } else if (!_inBattle && _levelAtVisit >= 0 && Level::Current() > _levelAtVisit) {
         _report.ProvinceTaken(Level::Current(), PlayerProvinces(), Money::MoneyCount());
     }

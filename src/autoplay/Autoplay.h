@@ -70,6 +70,9 @@ private:
     // pays for, bought through the panels as a player does.
     bool Shop();
     bool OpenShop();
+    // The zombie defence of a province the zombies plan to take, bought in its panel.
+    bool DefendThreatened();
+    bool BuyDefence();
     bool BuyUpgrade();
     bool BuyProvinceLevel();
     bool CloseShop(const char* closeButton);
@@ -131,9 +134,9 @@ private:
     bool _linePending = false;
     enum class WinChoice { Undecided, Plain, Ad, Taken };
     WinChoice _winChoice = WinChoice::Undecided;
-    enum class ShopStep { None, Start, Upgrades, Province, Close };
+    enum class ShopStep { None, Start, Defence, Upgrades, Province, Close };
     ShopStep _shop = ShopStep::None;
-    bool _upgradesFirst = true, _triedOther = false;
+    bool _upgradesFirst = true, _triedOther = false, _defended = false;
     // The map event being answered and whether its ad was tried; whether to fire the nuke on
     // this visit of the map.
     std::string _answering;

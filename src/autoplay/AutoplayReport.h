@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
         std::vector<std::string> bought;
         // The hats and faces the player came to own since the previous line.
         std::vector<std::string> newSkins;
+        // The zombies' share of the world after the AI turn, once the outbreak runs.
+        std::optional<float> zombieShare;
         // The clips heard from the battle's start to the line, by kind ("capture", "attack" for
         // every take "attack-N"); empty in a run without sound.
         std::map<std::string, int> sounds;

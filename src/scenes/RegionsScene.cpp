@@ -31,6 +31,7 @@
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "scenes/TutorialWindows.h"
+#include "scenes/ZombieEventWindows.h"
 #include "scenes/ZombieSceneParts.h"
 #include "services/PopUpsManager.h"
 #include "shell/BattleSummary.h"
@@ -70,6 +71,8 @@
 #include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/LevelGenerator.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
+#include "zombies/FortificationDrawer.h"
+#include "zombies/events/SuperDefencePopUp.h"
 
 namespace RegionsScene {
 namespace {
@@ -478,6 +481,17 @@ void MakeSkins(Scene& scene) {
     if (scene.FindObjectOfType<SkinSystem>()) return;
     skins.AddComponent<SkinSystem>().ApplyDesignerValues();
 }
+
+// The outbreak's windows over the zombies' part; the super defence shows its fortifications.
+void MakeOutbreak(Scene& scene, ScaleRegionBallsSystem& scaler, RegionMapMovement* movement,
+                  Parts& parts) {
+    parts.outbreak =
+        ZombieEventWindows::Make({scene, scaler, movement, parts.events, *parts.zombies.handler});
+    const Ref<FortificationDrawer> forts = parts.zombies.fortifications;
+    parts.outbreak.superDefence->OnUpgradeBought.AddListener([forts] {
+        if (forts) forts->DrawFortification();
+    });
+}
 }  // namespace
 
 ObjectTemplate KingBall(const CampaignSettings& settings) {
@@ -600,6 +614,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             ZombieSceneParts::Make({scene, *campaign.GetObject().GetComponent<AIGlobalMapManager>(),
                                     parts.events.nuke.Get(), targets, *parts.economy.provinces,
                                     parts.events.offers.Get()});
+        MakeOutbreak(scene, scaler, cameraMove.GetComponent<RegionMapMovement>(), parts);
         MapSettingsWindow::Make(scene);
         parts.tutorials = TutorialWindows::Make(
             {scene, *parts.battle.manager, targets, parts.events.nukeButton, parts.events.nuke,
