@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/AnimatorTweens.h"
 #include "selection/SelectionSettings.h"
+#include "services/PlayerServicesSettings.h"
 #include "shell/ShellSettings.h"
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/MapCameraSettings.h"
@@ -44,6 +45,7 @@ const std::vector<SettingsReader>& SettingsReaders() {
         {"Resources/Data/shell.json", [] { ShellSettings::Load(); }},
         {"Resources/Data/selection.json", [] { SelectionSettings::Load(); }},
         {"Resources/Data/ads-settings.json", [] { DrovaneGames::DrovaneAds::AdsSettings::Load(); }},
+        {"Resources/Data/services.json", [] { PlayerServicesSettings::Load(); }},
         {"Resources/Data/animation.json", [] { AnimatorTweens::Load(); }},
         {"Resources/Data/economy.json", [] { Resources::Load("Data/economy"); }},
         {c_audioIndexFile, [] { BallVoices::Load(); }},

@@ -30,6 +30,10 @@ ShellSettings Read(const nlohmann::json& data) {
     s.UnlockAllSkinCount = data.at("UnlockAllSkinCount").get<int>();
     s.CheatMoney = data.at("CheatMoney").get<int>();
     s.MenuMusic = data.at("MenuMusic").get<std::string>();
+    const nlohmann::json& gates = data.at("LevelGates");
+    s.NukeButtonFromLevel = gates.at("NukeButton").get<int>();
+    s.SkinShopButtonFromLevel = gates.at("SkinShopButton").get<int>();
+    s.LootBoxShelfFromLevel = gates.at("LootBoxShelf").get<int>();
     return s;
 }
 }  // namespace

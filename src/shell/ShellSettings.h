@@ -18,6 +18,10 @@ struct ShellSettings {
     int UnlockAllSkinCount = 0;
     int CheatMoney = 0;
     std::string MenuMusic;
+    // The levels from which the map's buttons show.
+    int NukeButtonFromLevel = 0;
+    int SkinShopButtonFromLevel = 0;
+    int LootBoxShelfFromLevel = 0;
 
     // GameError when the asset or one of its values is missing.
     static ShellSettings Load();
