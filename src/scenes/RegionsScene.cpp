@@ -45,6 +45,7 @@
 #include "shell/LoadSceenDisplayer.h"
 #include "shell/MenuUI.h"
 #include "shell/OpenOnSomeLevel.h"
+#include "shell/OpenWithLevel.h"
 #include "shell/RestartScene.h"
 #include "shell/ShellSettings.h"
 #include "skins/SkinSystem.h"
@@ -95,6 +96,10 @@ constexpr int c_ballOrder = 10;
 // The muted map's veil: over every province of the world, pale and half see-through.
 constexpr Vector2 c_mapVeilHalfSize{200, 120};
 constexpr Color c_mapVeilColor{0.93f, 0.9f, 0.82f, 0.6f};
+// The "NEW" badge in a button's top right corner.
+constexpr Vector2 c_badgeSize{110, 50};
+constexpr Vector2 c_badgeOffset{-20, 10};
+constexpr Color c_badgeColor{1, 0.85f, 0.2f, 1};
 // The parts of the world lie behind the map's objects, so a tap on a button or link is theirs.
 constexpr float c_worldPartDepth = 1;
 // Canvases: the map's controls, the end screens, the loading screen on top.
@@ -410,19 +415,36 @@ void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income,
     MakeLoseScreen(canvas, end, manager);
 }
 
-// The map's buttons that come with the levels. Those the game state switches on again are
-// checked each time they show.
+// A "NEW" badge in the corner of what the map shows for the first time on `level`.
+void MakeNewBadge(SceneObject& object, const std::string& name, int level) {
+    UiBuilder corner(object);
+    Text& badge = corner.Label(name, "NEW", UiAnchors::At({1, 1}, c_badgeSize, c_badgeOffset), 30);
+    badge.color = c_badgeColor;
+    badge.GetObject().SetActive(false);
+    auto& opener = object.AddComponent<OpenWithLevel>();
+    opener._levelToActive = level;
+    opener._objectToActivate = &badge.GetObject();
+}
+
+// The map's buttons that come with the levels, each with its badge on the level it comes. Those
+// the game state switches on again are checked each time they show.
 void MakeLevelGates(Parts& parts) {
     const ShellSettings shell = ShellSettings::Load();
-    if (parts.events.nukeButton)
-        parts.events.nukeButton->GetObject().AddComponent<DisableIfLowLevel>()._minLevel =
-            shell.NukeButtonFromLevel;
-    if (parts.lootBoxes.shelf)
-        parts.lootBoxes.shelf->GetObject().AddComponent<DisableIfLowLevel>()._minLevel =
-            shell.LootBoxShelfFromLevel;
-    if (parts.skins.openButton)
-        parts.skins.openButton->GetObject().AddComponent<OpenOnSomeLevel>()._openWithLevel =
-            shell.SkinShopButtonFromLevel;
+    if (parts.events.nukeButton) {
+        SceneObject& nuke = parts.events.nukeButton->GetObject();
+        nuke.AddComponent<DisableIfLowLevel>()._minLevel = shell.NukeButtonFromLevel;
+        MakeNewBadge(nuke, "NukeNew", shell.NukeButtonFromLevel);
+    }
+    if (parts.lootBoxes.shelf) {
+        SceneObject& shelf = parts.lootBoxes.shelf->GetObject();
+        shelf.AddComponent<DisableIfLowLevel>()._minLevel = shell.LootBoxShelfFromLevel;
+        MakeNewBadge(shelf, "ShelfNew", shell.LootBoxShelfFromLevel);
+    }
+    if (parts.skins.openButton) {
+        SceneObject& skins = parts.skins.openButton->GetObject();
+        skins.AddComponent<OpenOnSomeLevel>()._openWithLevel = shell.SkinShopButtonFromLevel;
+        MakeNewBadge(skins, "SkinsNew", shell.SkinShopButtonFromLevel);
+    }
 }
 
 // The settings' map colouring: the countries in their full colours, or muted under a pale veil

@@ -479,3 +479,35 @@ TEST_F(RegionsSceneRun, AnOpenedBoxShowsItsRarityPicture) {
     EXPECT_FALSE(badge->ActiveSelf());
     EXPECT_EQ(engine.GetScene().Find("Opened Loot Box Window"), nullptr);
 }
+
+// The map's buttons come with the levels of the shell data, each with a "NEW" badge on the
+// level it comes.
+namespace {
+struct MapGateCase {
+    int level;
+    bool skins, shelf, nuke;           // shown
+    bool skinsNew, shelfNew, nukeNew;  // badged
+};
+
+class MapLevelGates : public RegionsSceneRun, public testing::WithParamInterface<MapGateCase> {};
+}  // namespace
+
+TEST_P(MapLevelGates, ShowTheButtonsFromTheirLevels) {
+    const MapGateCase& c = GetParam();
+    Level::SetCurrent(c.level);
+    Load();
+    Frames(2);
+    const auto shown = [this](const char* name) { return engine.GetScene().Find(name) != nullptr; };
+    EXPECT_EQ(shown("OpenSkinMenu"), c.skins);
+    EXPECT_EQ(shown("Shelf"), c.shelf);
+    EXPECT_EQ(shown("Nuke"), c.nuke);
+    EXPECT_EQ(shown("SkinsNew"), c.skinsNew);
+    EXPECT_EQ(shown("ShelfNew"), c.shelfNew);
+    EXPECT_EQ(shown("NukeNew"), c.nukeNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MapLevelGates,
+                         testing::Values(MapGateCase{1, true, false, false, true, false, false},
+                                         MapGateCase{2, true, true, false, false, true, false},
+                                         MapGateCase{3, true, true, true, false, false, true},
+                                         MapGateCase{4, true, true, true, false, false, false}));
