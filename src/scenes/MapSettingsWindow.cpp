@@ -14,6 +14,8 @@
 #include "services/RateUsSettingsButton.h"
 #include "shell/MenuUI.h"
 #include "shell/ShellSettings.h"
+#include "skins/catalogue/TerritoryPalette.h"
+#include "worldmap/model/WorldState.h"
 
 namespace MapSettingsWindow {
 namespace {
@@ -23,10 +25,10 @@ constexpr Vector2 c_openButtonSize{220, 110};
 constexpr Vector2 c_openButtonOffset{140, -360};
 constexpr Vector2 c_panelSize{760, 1300};
 constexpr Vector2 c_rowSize{600, 110};
-constexpr float c_firstRowY = 440;
-constexpr float c_rowStep = 135;
+constexpr float c_firstRowY = 460;
+constexpr float c_rowStep = 130;
 constexpr Vector2 c_linkSize{290, 90};
-constexpr float c_linksY = -560;
+constexpr float c_linksY = -585;
 constexpr Vector2 c_confirmSize{760, 480};
 constexpr Color c_dimColor{0, 0, 0, 0.6f};
 constexpr Color c_panelColor{0.16f, 0.19f, 0.25f, 1};
@@ -53,6 +55,29 @@ void MakeSwitch(Rows& rows, MenuUI& menu, MenuUI::SettingButton which, const std
     menu.SettingsAnim[which] = &button.GetObject().AddComponent<Animator>();
 }
 
+std::string ColoursText() {
+    return TerritoryPalette::SafeColours() ? "Colours: colour-blind safe" : "Colours: normal";
+}
+
+// The map's provinces take the colours now chosen; the battle takes them at its start.
+void RepaintTerritories() {
+    WorldState* world = WorldState::Current.Get();
+    if (!world) return;
+    for (const Ref<Region>& region : world->Regions)
+        if (region) region->PaintProvinces();
+}
+
+// Each country's flag colour, or the palette that keeps neighbours apart to colour-blind eyes.
+void MakeColoursSwitch(Rows& rows) {
+    Button& button = rows.Next("Colours", ColoursText());
+    Text* label = button.GetObject().GetComponentInChildren<Text>(true);
+    button.onClick.AddListener([label] {
+        TerritoryPalette::SetSafeColours(!TerritoryPalette::SafeColours());
+        if (label) label->SetText(ColoursText());
+        RepaintTerritories();
+    });
+}
+
 // "Reset progress" only opens this question; the progress goes on "Yes".
 SceneObject& MakeResetConfirm(UiBuilder& window, MenuUI& menu) {
     UiBuilder& box = window.Panel("ResetConfirm", UiAnchors::Center(c_confirmSize));
@@ -76,6 +101,7 @@ Button& MakeRows(UiBuilder& panel, MenuUI& menu, SceneObject& window, SceneObjec
                &MenuUI::SetVibration);
     MakeSwitch(rows, menu, MenuUI::ColoredMapButton, "ColoredMap", "Coloured map",
                &MenuUI::SetColoredMap);
+    MakeColoursSwitch(rows);
     Button& reset = rows.Next("ResetProgress", "Reset progress");
     Button& rateUs = rows.Next("RateUs", "Rate us");
     auto& rateUsButton = rateUs.GetObject().AddComponent<RateUsSettingsButton>();

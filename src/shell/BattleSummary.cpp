@@ -1,8 +1,8 @@
 #include "shell/BattleSummary.h"
 
 #include "platform/ui/Text.h"
-#include "worldmap/MapStatusShower.h"
 #include "worldmap/model/Level.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 std::string Provinces(int count) {
@@ -11,7 +11,7 @@ std::string Provinces(int count) {
 }  // namespace
 
 void BattleSummary::RememberStart() {
-    _provincesAtStart = MapStatusShower::PlayerProvinces();
+    _provincesAtStart = WorldState::PlayerProvinceCount();
 }
 
 std::string BattleSummary::Describe(bool won, int levelReached, int provincesBefore,
@@ -28,5 +28,5 @@ std::string BattleSummary::Describe(bool won, int levelReached, int provincesBef
 void BattleSummary::Update() {
     if (!_text) return;
     _text->SetText(
-        Describe(_won, Level::Current(), _provincesAtStart, MapStatusShower::PlayerProvinces()));
+        Describe(_won, Level::Current(), _provincesAtStart, WorldState::PlayerProvinceCount()));
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Math.h"
-#include "shell/AnimationCurve.h"
 
 class BannerSpace;
 class CamIn;
