@@ -382,9 +382,18 @@ void MakeSummary(const MapWindow& window, bool won, GameManager& manager, const 
     manager.OnBattleStartEvent.AddListener([&summary] { summary.RememberStart(); });
 }
 
+// A sting heard once each time the screen shows.
+void AddSting(SceneObject& screen, const std::string& clip) {
+    auto& sting = screen.AddComponent<AudioSource>();
+    sting.clip = clip;
+    sting.playOnAwake = true;
+}
+
 // The lose screen: its one button lets the AI countries move and reloads the map.
-void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager) {
+void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
+                    const ShellSettings& shell) {
     const MapWindow window = MakeWindow(canvas, "Lose Screen");
+    AddSting(window.screen, shell.LoseSound);
     window.box.Label("Title", "Defeat", UiAnchors::Center({800, 200}, {0, 120}), 96);
     MakeSummary(window, false, manager, UiAnchors::Center({800, 60}, {0, -10}), 44);
     window.box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
@@ -396,8 +405,9 @@ void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& man
 // The win screen: the reward for the conquest, plain or multiplied by an ad; taking either
 // leads back to the map.
 void MakeWinScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
-                   IncomeUpgrade& income) {
+                   IncomeUpgrade& income, const ShellSettings& shell) {
     const MapWindow window = MakeWindow(canvas, "Win Screen");
+    AddSting(window.screen, shell.WinSound);
     window.box.Label("Title", "Victory!", UiAnchors::Center({800, 120}, {0, 235}), 96);
     MakeSummary(window, true, manager, UiAnchors::Center({800, 50}, {0, 150}), 40);
     EconomySceneParts::MakeWinReward(window.screen, window.box, income, end);
@@ -412,8 +422,9 @@ void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income,
     end._turnDisplay = &turnDisplay;
     end._fader = &canvas.Object().AddComponent<Animator>();
     end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
-    MakeWinScreen(canvas, end, manager, income);
-    MakeLoseScreen(canvas, end, manager);
+    const ShellSettings shell = ShellSettings::Load();
+    MakeWinScreen(canvas, end, manager, income, shell);
+    MakeLoseScreen(canvas, end, manager, shell);
 }
 
 // A "NEW" badge in the corner of what the map shows for the first time on `level`.

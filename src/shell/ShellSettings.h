@@ -22,6 +22,9 @@ struct ShellSettings {
     int NukeButtonFromLevel = 0;
     int SkinShopButtonFromLevel = 0;
     int LootBoxShelfFromLevel = 0;
+    std::string TapSound;   // every button press
+    std::string WinSound;   // the win screen as it shows
+    std::string LoseSound;  // the lose screen as it shows
 
     // GameError when the asset or one of its values is missing.
     static ShellSettings Load();
