@@ -55,6 +55,11 @@ constexpr float c_shopChance = 0.7f;
 constexpr const char* c_openUpgrades = "OpenUpgrades";
 // The window that shows a skin the skin upgrade unlocked.
 constexpr const char* c_closeNewLook = "CloseNewLook";
+constexpr const char* c_acceptConsent = "AcceptConsent";
+constexpr const char* c_rateUsLater = "RateUsLater";
+constexpr const char* c_openSettings = "OpenSettings";
+constexpr const char* c_settingsSwitch = "Voices";
+constexpr const char* c_settingsBack = "SettingsBack";
 constexpr const char* c_closeUpgrades = "CloseUpgrades";
 constexpr const char* c_closeProvince = "CloseProvincePanel";
 constexpr const char* c_upgradePrefix = "Upgrade";
@@ -145,11 +150,14 @@ bool Autoplay::Run(std::string& error) {
 bool Autoplay::Act() {
     if (_screen.AdRunning()) return WaitForAd();
     _adSince = -1;
-    return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
-           TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
-           VisitSkinMenu() || AnswerPopUp() || TapIfShown(_screen.NamedButton(c_closeNewLook)) ||
-           CloseIntro() || Fight() || TapIfShown(_screen.PlayButton()) || FollowTutorial() ||
-           Shop() || OpenReadyBox() || Nuke() || Attack();
+    return TapIfShown(_screen.TermsAcceptButton()) ||
+           TapIfShown(_screen.NamedButton(c_acceptConsent)) ||
+           TapIfShown(_screen.NamedButton(c_rateUsLater)) || VisitSettings() || ChooseCountry() ||
+           TakeWinReward() || TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() ||
+           TakePack() || VisitSkinMenu() || AnswerPopUp() ||
+           TapIfShown(_screen.NamedButton(c_closeNewLook)) || CloseIntro() || Fight() ||
+           TapIfShown(_screen.PlayButton()) || FollowTutorial() || Shop() || OpenReadyBox() ||
+           Nuke() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -449,6 +457,24 @@ bool Autoplay::VisitSkinMenu() {
     }
     const bool due = Level::Current() % c_skinMenuEvery == 1;
     return due && !_skinMenuSeen && MapIdle() && TapIfShown(_screen.NamedButton("OpenSkinMenu"));
+}
+
+// Once a run the settings are opened from the map, a switch is turned off and on again, and the
+// window is left by its Back button.
+bool Autoplay::VisitSettings() {
+    if (_settingsSeen) return false;
+    if (_screen.NamedButton(c_settingsBack)) {
+        if (_settingsTaps < 2) {
+            ++_settingsTaps;
+            return TapIfShown(_screen.NamedButton(c_settingsSwitch));
+        }
+        _settingsSeen = true;
+        _report.Settings(Level::Current(), std::string(c_settingsSwitch) + " off and on again");
+        return TapIfShown(_screen.NamedButton(c_settingsBack));
+    }
+    if (_settingsOpened || !MapIdle()) return false;
+    _settingsOpened = TapIfShown(_screen.NamedButton(c_openSettings));
+    return _settingsOpened;
 }
 
 // Ready boxes are opened; a waiting one is looked at once a visit, and opened early by ad or

@@ -60,6 +60,7 @@ private:
     bool AnswerLootBoxes();
     bool TakePack();
     bool VisitSkinMenu();
+    bool VisitSettings();
     bool OpenReadyBox();
     bool MapIdle();
     std::vector<std::string> NewSkins();
@@ -147,6 +148,8 @@ private:
     // The skin menu is looked at once a map visit, on some levels.
     int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
     bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
+    bool _settingsOpened = false, _settingsSeen = false;
+    int _settingsTaps = 0;                 // of the switch tried there, off and on again
     bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
     std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
     // The step instruction being followed and how often the bot has looked at it.

@@ -36,6 +36,10 @@ void AutoplayReport::MapEvent(int level, const std::string& event, const std::st
          << std::endl;
 }
 
+void AutoplayReport::Settings(int level, const std::string& what) {
+    _out << "autoplay: settings at level " << level << ": " << what << std::endl;
+}
+
 void AutoplayReport::Strike(int level, const std::string& target) {
     ++_strikes;
     _out << "autoplay: nuclear strike at level " << level << " on " << target << std::endl;

@@ -47,6 +47,8 @@ public:
     // A map event answered ("yes by money", "no", ...) and a nuclear strike fired.
     void MapEvent(int level, const std::string& event, const std::string& answer);
     void Strike(int level, const std::string& target);
+    // A look into the settings and what was switched there.
+    void Settings(int level, const std::string& what);
     void Summary(const Totals& totals);
     void Note(const std::string& text);
 
