@@ -4,18 +4,10 @@
 // the turn is spread over one frame per fraction by the game; here it runs in one go.
 #include <benchmark/benchmark.h>
 
-#include "app/BuildInfo.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/Engine.h"
+#include "RealMap.h"
+#include "ZombieWorld.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
 #include "platform/store/SaveStore.h"
-#include "worldmap/AIGlobalMapManager.h"
-#include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/WorldAiSettings.h"
-#include "worldmap/WorldMapLoader.h"
-#include "worldmap/model/Level.h"
-#include "worldmap/model/Region.h"
 
 namespace {
 constexpr int c_level = 12;
@@ -28,37 +20,9 @@ void ReportFrames(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The map as the campaign start leaves it: regions initialised, the viking fraction appended,
-// every fraction's king on one of its provinces.
-class RealMap {
-public:
-    RealMap() {
-        Log::SetEcho(false);
-        Resources::SetRoot(BuildInfo::DefaultAssetsDir());
-        Level::SetCurrent(c_level);
-        SceneObject& world = engine.GetScene().CreateObject("Regions");
-        controller = &world.AddComponent<RegionFractionsSystem>();
-        // The campaign's own start is not measured here; the map is set up below.
-        controller->SetEnabled(false);
-        WorldMapLoader::Load(*controller);
-        Fraction vikings;
-        vikings.Pack = WorldMapLoader::VikingPack();
-        controller->Fractions.push_back(vikings);
-        Region::InitAll(controller->Regions);
-        for (Fraction& fraction : controller->Fractions)
-            if (!fraction.Provinces.empty()) fraction.ProvinceWithKing = fraction.Provinces[0];
-        ai = &world.AddComponent<AIGlobalMapManager>();
-        ai->_upgradeProvinces->_incomeUpgradeShare = WorldAiSettings::Load().IncomeUpgradeShare;
-    }
-
-    Engine engine;
-    RegionFractionsSystem* controller = nullptr;
-    AIGlobalMapManager* ai = nullptr;
-};
-
 // The moves and upgrades alone: the debug key's turn.
 void AiTurn(benchmark::State& state) {
-    RealMap map;
+    RealMap map(c_level);
     for (auto _ : state) {
         map.ai->BotTurn();
         state.PauseTiming();
@@ -72,7 +36,7 @@ BENCHMARK(AiTurn)->Unit(benchmark::kMillisecond);
 // The turn as the way back from a battle plays it: one fraction per engine frame, then the
 // kings and the changed regions written to the save file. Engine frames of the whole map count.
 void AiTurnAsPlayed(benchmark::State& state) {
-    RealMap map;
+    RealMap map(c_level);
     int64_t waited = 0;
     for (auto _ : state) {
         const RoutineHandle turn = map.ai->StartRoutine(map.ai->BotTurnAsync());
@@ -93,5 +57,23 @@ void AiTurnAsPlayed(benchmark::State& state) {
                                                        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(AiTurnAsPlayed)->Unit(benchmark::kMillisecond);
+
+// The turn with both zombie fractions holding a third of the world, each carrying out the plan
+// it made at the map's start. Every turn starts from the same world: the zombies' plans take
+// many provinces a turn, so a campaign of turns would soon be a world of zombies.
+void AiTurnWithZombies(benchmark::State& state) {
+    ZombieWorld world(c_level);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Restore();
+        world.Plan();
+        Log::Clear();
+        state.ResumeTiming();
+        world.map.ai->BotTurn();
+    }
+    ReportFrames(state);
+    state.counters["zombie_share"] = world.ZombieShare();
+}
+BENCHMARK(AiTurnWithZombies)->Unit(benchmark::kMillisecond);
 
 }  // namespace

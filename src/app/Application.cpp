@@ -32,6 +32,7 @@ int ValidateAssets(const LaunchOptions& options) {
     for (AssetFailure& failure : AssetLoadCheck(AssetsDir(options)).Check())
         failures.push_back(std::move(failure));
     for (const AssetFailure& failure : failures) std::cout << failure.Describe() << "\n";
+    std::cout << AssetValidator(AssetsDir(options)).ColourFigures() << "\n";
     std::cout << (failures.empty() ? "assets: no failures\n"
                                    : "assets: " + std::to_string(failures.size()) + " failures\n");
     return failures.empty() ? c_ok : c_failed;

@@ -6,21 +6,22 @@
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "scenes/RegionsScene.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/EnemyAttackPopUp.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 using Tamber::Balance::GameManager;
 
-constexpr int c_playerFraction = RegionFractionsSystem::c_playerFraction;
+constexpr int c_playerFraction = WorldState::c_playerFraction;
 // How long the bot gives the screen to answer a tap, waits when there is nothing to do, takes
 // for each leg of a drag and rests between two moves of a battle, in game seconds.
 constexpr double c_settleSeconds = 0.5;
@@ -74,9 +75,7 @@ constexpr float c_nukeShare = 0.2f;
 constexpr int c_nukeLooks = 30;
 
 size_t PlayerProvinces() {
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-    return campaign && !campaign->Fractions.empty() ? campaign->Fractions.front().Provinces.size()
-                                                    : 0;
+    return size_t(WorldState::PlayerProvinceCount());
 }
 }  // namespace
 
@@ -124,7 +123,7 @@ bool Autoplay::Run(std::string& error) {
 // In the order a player answers the screen: the windows first, the map last; nothing while an
 // ad covers the game or loads.
 bool Autoplay::Act() {
-    if (_screen.AdShowing() || _screen.AdRunning()) return WaitForAd();
+    if (_screen.AdRunning()) return WaitForAd();
     _adSince = -1;
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
            TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||

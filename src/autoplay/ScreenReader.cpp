@@ -9,7 +9,6 @@
 #include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
 #include "battle/NodeHitTest.h"
-#include "economy/ProvinceStatDisplay.h"
 #include "events/MapOkEvent.h"
 #include "events/MapYesNoEvent.h"
 #include "events/NukeSystem.h"
@@ -33,9 +32,11 @@
 #include "shell/EndStageController.h"
 #include "shell/TermsDialogPanel.h"
 #include "worldmap/ProvinceBase.h"
+#include "worldmap/ProvinceStatDisplay.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/WorldPart.h"
 #include "worldmap/model/Fraction.h"
+#include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
@@ -163,9 +164,10 @@ const PopUp* ScreenReader::ShownPopUp() const {
     return shown && shown->GetObject().ActiveInHierarchy() ? shown : nullptr;
 }
 
-bool ScreenReader::AdShowing() const {
+bool ScreenReader::AdRunning() const {
+    using DrovaneGames::DrovaneAds::AdsWork;
     const auto& ads = _engine.GetServices().ads;
-    return ads && ads->IsShowing();
+    return (ads && ads->IsShowing()) || (AdsWork::Manager && AdsWork::Manager->CurrentAd());
 }
 
 std::string ScreenReader::PopUpName() const {
@@ -204,8 +206,8 @@ std::vector<ScreenReader::NukeTarget> ScreenReader::NukeTargets() {
         if (!target || !target->TargetProvince) continue;
         const Province& province = *target->TargetProvince;
         const Fraction* owner = Fraction::ById(province.Fraction);
-        const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-        const bool viking = campaign && province.Fraction == int(campaign->Fractions.size()) - 1;
+        const WorldState* world = WorldState::Current.Get();
+        const bool viking = world && province.Fraction == int(world->Fractions.size()) - 1;
         targets.push_back({camera->WorldToScreenPoint(object->GetTransform().Position()).XY(),
                            province.Name(), owner ? owner->Name() : "nobody", province.PowerLevel(),
                            viking});
@@ -235,11 +237,6 @@ bool ScreenReader::WindowShown(const std::string& name) {
             if (object->Name() == name) return true;
         return false;
     });
-}
-
-bool ScreenReader::AdRunning() const {
-    using DrovaneGames::DrovaneAds::AdsWork;
-    return AdsWork::Manager && AdsWork::Manager->CurrentAd();
 }
 
 std::optional<Vector2> ScreenReader::ReadyShelfSlot() {

@@ -39,8 +39,8 @@ public:
     void SceneLoaded(const std::string& name);
 
     std::optional<Vector2> TermsAcceptButton();
-    // An ad covers the game until it ends.
-    bool AdShowing() const;
+    // An ad covers the game, or a rewarded ad is loading: the game waits for its end.
+    bool AdRunning() const;
 
     // Country selection; nothing outside the selection scene.
     bool InSelection() const { return bool(_selector); }
@@ -89,8 +89,6 @@ public:
     std::optional<Vector2> NamedButton(const std::string& name);
     // Whether a window of that name is on screen.
     bool WindowShown(const std::string& name);
-    // A rewarded ad is on screen or loading: the game waits for its end.
-    bool AdRunning() const;
     // A slot of the loot box shelf whose box may be opened for free; one that holds a box.
     std::optional<Vector2> ReadyShelfSlot();
     std::optional<Vector2> FilledShelfSlot();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "content/TerritoryColourCheck.h"
 #include "platform/core/JsonReader.h"
 
 namespace {
@@ -30,6 +32,7 @@ const char* const c_mapFile = "World/map.json";
 const char* const c_fractionsFile = "World/fractions.json";
 const char* const c_lockFile = "index.lock";
 const char* const c_atlasFile = "Textures/atlas.json";
+const char* const c_paletteFile = "Resources/Data/palette.json";
 
 class Report {
 public:
@@ -124,7 +127,8 @@ Content ReadContent(const fs::path& folder, Report& report) {
     c.Fractions = ReadOrEmpty(folder, c_fractionsFile, report);
     c.Lock = ReadOrEmpty(folder, c_lockFile, report);
     c.Atlas = ReadOrEmpty(folder, c_atlasFile, report);
-    for (const char* name : {"battle", "events", "lootboxes", "selection", "skins", "worldmap"})
+    for (const char* name :
+         {"battle", "events", "lootboxes", "palette", "selection", "skins", "worldmap"})
         c.Data[name] = ReadOrEmpty(folder, std::string("Resources/Data/") + name + ".json", report);
     c.Bodies = ReadCatalogue(folder, "Bodes", "unique-skin-name", report);
     c.Hats = ReadCatalogue(folder, "Hats", "unique-skin-name", report);
@@ -480,6 +484,99 @@ void CheckDesignerSkins(const Content& c, Report& report) {
                        "DecorativeBall.Face", report);
 }
 
+std::optional<Color> ColourIn(const json& value) {
+    if (!value.is_array() || value.size() != 4) return std::nullopt;
+    for (const json& channel : value)
+        if (!channel.is_number()) return std::nullopt;
+    return Color(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+                 value[3].get<float>());
+}
+
+// Each fraction's flag colour: its pack's body's territory colour.
+std::vector<std::optional<Color>> FlagColours(const Content& c) {
+    std::vector<std::optional<Color>> colours;
+    for (const json& fraction : FractionList(c)) {
+        const json& pack = fraction.value("Pack", json());
+        std::optional<Color> colour;
+        if (c.Packs.Has(pack)) {
+            const json& body = c.Packs.Assets[c.Packs.ByName.at(pack.get<std::string>())].value(
+                "BodyPackSkin", json());
+            if (c.Bodies.Has(body))
+                colour =
+                    ColourIn(c.Bodies.Assets[c.Bodies.ByName.at(body.get<std::string>())].value(
+                        "FractionColor", json()));
+        }
+        colours.push_back(colour);
+    }
+    return colours;
+}
+
+std::vector<std::optional<Color>> SafeColours(const Content& c) {
+    std::vector<std::optional<Color>> colours;
+    for (const json& colour : ArrayAt(c.Data.at("palette"), "SafePalette"))
+        colours.push_back(ColourIn(colour));
+    return colours;
+}
+
+struct TerritoryColours {
+    std::vector<ColourPairing> Flag, Safe;
+    double FlagThreshold = 0, SafeThreshold = 0;
+};
+
+TerritoryColours PairColours(const Content& c) {
+    const auto pairs = TerritoryColourCheck::NeighbourFractions(c.Map);
+    const json& palette = c.Data.at("palette");
+    constexpr Vision normalEye[] = {Vision::Normal};
+    return {TerritoryColourCheck::Pairings(pairs, FlagColours(c), normalEye),
+            TerritoryColourCheck::Pairings(pairs, SafeColours(c), ColourDifference::AllVisions),
+            palette.value("NeighbourDifference", 0.0),
+            palette.value("SafeNeighbourDifference", 0.0)};
+}
+
+std::string Figure(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+std::string DescribePair(const Content& c, const ColourPairing& p) {
+    const auto names = FractionNames(c);
+    const auto name = [&names](int id) {
+        return size_t(id) < names.size() ? names[size_t(id)] : std::to_string(id);
+    };
+    return Quote(name(p.A)) + " and " + Quote(name(p.B)) + " differ by " + Figure(p.Difference) +
+           " (" + ColourDifference::Name(p.Eye) + ")";
+}
+
+void CheckColourPairs(const Content& c, const std::vector<ColourPairing>& pairings,
+                      double threshold, const std::string& file, const std::string& rule,
+                      Report& report) {
+    for (const ColourPairing& p : pairings)
+        if (p.Difference < threshold)
+            report.Fail(file, "Fractions[" + std::to_string(p.A) + "/" + std::to_string(p.B) + "]",
+                        rule,
+                        "neighbours " + DescribePair(c, p) + ", at least " + Figure(threshold) +
+                            " is needed");
+}
+
+// Neighbouring countries must not look alike: by their flag colours to the normal eye, and in the
+// colour-blind safe palette to every eye.
+void CheckTerritoryColours(const Content& c, Report& report) {
+    const TerritoryColours colours = PairColours(c);
+    CheckColourPairs(c, colours.Flag, colours.FlagThreshold, "Resources/Skins/Bodes/",
+                     "neighbour-colours", report);
+    CheckColourPairs(c, colours.Safe, colours.SafeThreshold, c_paletteFile, "safe-palette-colours",
+                     report);
+}
+
+std::string Closest(const Content& c, const std::vector<ColourPairing>& pairings) {
+    if (pairings.empty()) return "no neighbours";
+    const auto closest = std::min_element(
+        pairings.begin(), pairings.end(),
+        [](const ColourPairing& x, const ColourPairing& y) { return x.Difference < y.Difference; });
+    return DescribePair(c, *closest);
+}
+
 }  // namespace
 
 std::string AssetFailure::Describe() const {
@@ -507,9 +604,23 @@ std::vector<AssetFailure> AssetValidator::Validate() const {
         CheckRevolutions(content, report);
         CheckLootBoxes(content, report);
         CheckDesignerSkins(content, report);
+        CheckTerritoryColours(content, report);
     } catch (const nlohmann::json::exception& e) {
         // A value of the wrong type stops the checks; say where we were rather than crash.
         report.Fail("", "", "file-format", std::string("a value has the wrong type: ") + e.what());
     }
     return failures;
+}
+
+std::string AssetValidator::ColourFigures() const {
+    std::vector<AssetFailure> ignored;
+    Report report(ignored);
+    const Content content = ReadContent(_folder, report);
+    try {
+        const TerritoryColours colours = PairColours(content);
+        return "closest neighbour colours: flags " + Closest(content, colours.Flag) +
+               "; safe palette " + Closest(content, colours.Safe);
+    } catch (const nlohmann::json::exception&) {
+        return "closest neighbour colours: unreadable";
+    }
 }

@@ -21,6 +21,8 @@ public:
 
     // Every breach found; empty when the content is sound.
     std::vector<AssetFailure> Validate() const;
+    // The closest pair of neighbouring countries' colours, by flag and in the safe palette.
+    std::string ColourFigures() const;
 
 private:
     std::filesystem::path _folder;

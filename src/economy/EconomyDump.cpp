@@ -6,11 +6,11 @@
 #include "economy/DailyMoneyBonus.h"
 #include "economy/GameTimer.h"
 #include "economy/GiftMenu.h"
+#include "economy/IProvincePanel.h"
 #include "economy/Money.h"
 #include "economy/OnWinBonusReward.h"
 #include "economy/PassiveIncome.h"
 #include "economy/PassiveIncomePopUp.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -45,11 +45,11 @@ json PendingPassiveIncome(const Scene& scene) {
 
 json ProvincePanel(const Scene& scene) {
     for (const auto& object : scene.Objects()) {
-        const ProvinceUpgradeSystem* system = object->GetComponent<ProvinceUpgradeSystem>();
-        if (!system) continue;
-        const ProvincePtr& selected = system->CurrnetProvince();
-        return {{"shown", system->PanelShown()},
-                {"markers", system->Markers().size()},
+        const IProvincePanel* panel = object->GetComponent<IProvincePanel>();
+        if (!panel) continue;
+        const ProvincePtr& selected = panel->CurrnetProvince();
+        return {{"shown", panel->PanelShown()},
+                {"markers", panel->MarkerCount()},
                 {"province", selected ? json(selected->Name()) : json(nullptr)},
                 {"power", selected ? json(selected->PowerLevel()) : json(nullptr)},
                 {"income", selected ? json(selected->IncomeLevel()) : json(nullptr)}};

@@ -9,13 +9,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SaveStore.h"
-#include "shell/CanvasGroupShowUp.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/NeiborHelper.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
@@ -205,6 +206,6 @@ void NukeSystem::WipeLevels(Province& province) {
 }
 
 int NukeSystem::VikingFraction() const {
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-    return campaign ? int(campaign->Fractions.size()) - 1 : -1;
+    const WorldState* world = WorldState::Current.Get();
+    return world ? int(world->Fractions.size()) - 1 : -1;
 }

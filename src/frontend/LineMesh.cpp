@@ -72,8 +72,10 @@ private:
         const Vector2 n0 = normal * (Width(k0) / 2), n1 = normal * (Width(k1) / 2);
         const Color c0 = Color::Lerp(_line.startColor, _line.endColor, k0);
         const Color c1 = Color::Lerp(_line.startColor, _line.endColor, k1);
-        _mesh.AddQuad({p0 + n0, c0, Uv(u0, 0)}, {p1 + n1, c1, Uv(u1, 0)}, {p1 - n1, c1, Uv(u1, 1)},
-                      {p0 - n0, c0, Uv(u0, 1)});
+        // A negative scale across the line turns the texture over, side for side.
+        const float v0 = _line.material.textureScale.y < 0 ? 1.f : 0.f, v1 = 1 - v0;
+        _mesh.AddQuad({p0 + n0, c0, Uv(u0, v0)}, {p1 + n1, c1, Uv(u1, v0)},
+                      {p1 - n1, c1, Uv(u1, v1)}, {p0 - n0, c0, Uv(u0, v1)});
     }
 
     float Width(float k) const { return Mathf::Lerp(_line.startWidth, _line.endWidth, k) * _ppu; }

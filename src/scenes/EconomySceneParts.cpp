@@ -20,8 +20,6 @@
 #include "economy/ProductionUpgrade.h"
 #include "economy/ProvinceIncomeUpgrade.h"
 #include "economy/ProvincePowerUpgrade.h"
-#include "economy/ProvinceStatDisplay.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "economy/SkinBuyDisplayer.h"
 #include "economy/SkinUpgrade.h"
 #include "economy/StartUnitUpgrade.h"
@@ -35,20 +33,22 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "services/PopUp.h"
-#include "shell/CanvasGroupShowUp.h"
 #include "shell/EndStageController.h"
 #include "shell/OpenOnSomeLevel.h"
 #include "skins/FlagComplectPanel.h"
-#include "skins/SkinPackShop.h"
 #include "skins/SkinFlagChecker.h"
+#include "skins/SkinPackShop.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/MapStatusShower.h"
+#include "worldmap/ProvinceStatDisplay.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/model/SaveProvinceSystem.h"
@@ -77,6 +77,7 @@ constexpr Vector2 c_windowSize{900, 620};
 constexpr Vector2 c_windowButtonSize{560, 110};
 constexpr Vector2 c_giftSize{70, 70};
 constexpr float c_panelHeight = 640;
+constexpr const char* c_provincePanel = "Province Panel";
 constexpr Color c_panelColor{0.12f, 0.14f, 0.19f, 0.96f};
 constexpr Color c_dimColor{0, 0, 0, 0.6f};
 constexpr Color c_giftColor{0.35f, 0.35f, 0.4f, 1};
@@ -246,29 +247,37 @@ ObjectTemplate ProvinceMarker() {
     };
 }
 
+// The rows of the province panel stand one under another from its top.
+constexpr float c_provinceRowTop = -200;
+constexpr float c_provinceRowStep = 160;
+
+// A bought level shows on the marker at once and is written at once, as money is.
+void AddProvinceRow(ProvinceUpgradeSystem& system, UiBuilder& panel, const std::string& name,
+                    ProvinceUpgrade& upgrade, const EconomySettings& settings) {
+    const float y = c_provinceRowTop - c_provinceRowStep * float(system._upgrades.size());
+    system._upgrades.push_back(&upgrade);
+    system._displays.push_back(&UpgradeRow(panel, name, upgrade, settings, y));
+    upgrade.OnUpgradeBuy.AddListener([&system] {
+        system.UpdateData();
+        SaveProvinceSystem::Save();
+    });
+}
+
 // The panel of the selected province: its power and income buttons and the close control.
 CanvasGroupShowUp& MakeProvincePanel(Scene& scene, ProvinceUpgradeSystem& system,
                                      const EconomySettings& settings) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Province Upgrades", c_panelOrder);
-    UiBuilder& panel = BottomPanel(canvas, "Province Panel", "Province");
+    UiBuilder& panel = BottomPanel(canvas, c_provincePanel, "Province");
     auto& group = panel.Object().AddComponent<CanvasGroup>();
     auto& showUp = panel.Object().AddComponent<CanvasGroupShowUp>();
     showUp._group = &group;
     showUp._speed = 4;
     SceneObject& powerObject = scene.CreateObject("ProvincePowerUpgrade", &panel.Object());
     SceneObject& incomeObject = scene.CreateObject("ProvinceIncomeUpgrade", &panel.Object());
-    auto& power = powerObject.AddComponent<ProvincePowerUpgrade>();
-    auto& income = incomeObject.AddComponent<ProvinceIncomeUpgrade>();
-    system._upgrades = {&power, &income};
-    system._displays = {&UpgradeRow(panel, "ProvincePower", power, settings, -200),
-                        &UpgradeRow(panel, "ProvinceIncome", income, settings, -360)};
-    // A bought level shows on the marker at once and is written at once, as money is.
-    for (ProvinceUpgrade* upgrade :
-         {static_cast<ProvinceUpgrade*>(&power), static_cast<ProvinceUpgrade*>(&income)})
-        upgrade->OnUpgradeBuy.AddListener([&system] {
-            system.UpdateData();
-            SaveProvinceSystem::Save();
-        });
+    AddProvinceRow(system, panel, "ProvincePower", powerObject.AddComponent<ProvincePowerUpgrade>(),
+                   settings);
+    AddProvinceRow(system, panel, "ProvinceIncome",
+                   incomeObject.AddComponent<ProvinceIncomeUpgrade>(), settings);
     Styled(panel.Button("CloseProvincePanel", "Close",
                         UiAnchors::At({0.5f, 0}, c_buyButtonSize, {0, 90})),
            c_closeColor)
@@ -483,6 +492,16 @@ OnWinBonusReward& MakeWinReward(SceneObject& screen, UiBuilder& box, IncomeUpgra
     reward.EventOnGetMoney.AddListener([&end] { end.RestartGame(); });
     reward.EventOnSkipMoney.AddListener([&end] { end.RestartGameWithAD(); });
     return reward;
+}
+
+UpgradeDisplayer& AddProvinceUpgrade(ProvinceUpgradeSystem& system, ProvinceUpgrade& upgrade,
+                                     const std::string& name) {
+    SceneObject& panelObject = system._upgradeUI->GetObject();
+    UiBuilder panel(panelObject);
+    if (auto* rect = panelObject.GetComponent<RectTransform>())
+        rect->sizeDelta.y += c_provinceRowStep;
+    AddProvinceRow(system, panel, name, upgrade, EconomySettings::Load());
+    return *system._displays.back();
 }
 
 Parts Make(Scene& scene, const Context& context) {

@@ -5,6 +5,8 @@
 // after its campaign, attack targets, skin menu and end screens exist.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Ref.h"
 #include "scenes/SkinMenuWindow.h"
 
@@ -14,6 +16,7 @@ class GiftMenu;
 class IncomeUpgrade;
 class OnWinBonusReward;
 class PassiveIncome;
+class ProvinceUpgrade;
 class ProvinceUpgradeSystem;
 class RegionFractionsSystem;
 class ScaleRegionBallsSystem;
@@ -21,6 +24,7 @@ class Scene;
 class SceneObject;
 class StartUnitUpgrade;
 class UiBuilder;
+class UpgradeDisplayer;
 namespace Tamber::Balance {
 class GameManager;
 }
@@ -48,6 +52,11 @@ struct Parts {
 };
 
 Parts Make(Scene& scene, const Context& context);
+
+// One more row of the province panel, under the others (the panel grows to hold it); the
+// upgrade's purchase shows on the marker and is written at once, as the panel's own are.
+UpgradeDisplayer& AddProvinceUpgrade(ProvinceUpgradeSystem& system, ProvinceUpgrade& upgrade,
+                                     const std::string& name);
 
 // The win screen's reward: the plain income, the ad's multiplied one, and the way back.
 OnWinBonusReward& MakeWinReward(SceneObject& screen, UiBuilder& box, IncomeUpgrade& income,

@@ -11,6 +11,8 @@
 #include "services/RateUsWindow.h"
 #include "shell/MenuUI.h"
 #include "shell/ShellSettings.h"
+#include "skins/catalogue/TerritoryPalette.h"
+#include "worldmap/model/WorldState.h"
 
 namespace MapSettingsWindow {
 namespace {
@@ -48,6 +50,29 @@ void MakeSwitch(Rows& rows, MenuUI& menu, MenuUI::SettingButton which, const std
     menu.SettingsAnim[which] = &button.GetObject().AddComponent<Animator>();
 }
 
+std::string ColoursText() {
+    return TerritoryPalette::SafeColours() ? "Colours: colour-blind safe" : "Colours: normal";
+}
+
+// The map's provinces take the colours now chosen; the battle takes them at its start.
+void RepaintTerritories() {
+    WorldState* world = WorldState::Current.Get();
+    if (!world) return;
+    for (const Ref<Region>& region : world->Regions)
+        if (region) region->PaintProvinces();
+}
+
+// Each country's flag colour, or the palette that keeps neighbours apart to colour-blind eyes.
+void MakeColoursSwitch(Rows& rows) {
+    Button& button = rows.Next("Colours", ColoursText());
+    Text* label = button.GetObject().GetComponentInChildren<Text>(true);
+    button.onClick.AddListener([label] {
+        TerritoryPalette::SetSafeColours(!TerritoryPalette::SafeColours());
+        if (label) label->SetText(ColoursText());
+        RepaintTerritories();
+    });
+}
+
 // "Reset progress" only opens this question; the progress goes on "Yes".
 SceneObject& MakeResetConfirm(UiBuilder& window, MenuUI& menu) {
     UiBuilder& box = window.Panel("ResetConfirm", UiAnchors::Center(c_confirmSize));
@@ -71,6 +96,7 @@ void MakeRows(UiBuilder& panel, MenuUI& menu, SceneObject& confirm, SceneObject&
                &MenuUI::SetVibration);
     MakeSwitch(rows, menu, MenuUI::ColoredMapButton, "ColoredMap", "Coloured map",
                &MenuUI::SetColoredMap);
+    MakeColoursSwitch(rows);
     rows.Next("ResetProgress", "Reset progress").onClick.AddListener([&confirm] {
         confirm.SetActive(true);
     });

@@ -7,7 +7,6 @@
 #include "battle/GameManager.h"
 #include "battle/MapGenerator.h"
 #include "economy/IncomeUpgrade.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "events/NukeSystem.h"
 #include "lootboxes/LootBoxOfferTrigger.h"
 #include "lootboxes/Shelf.h"
@@ -31,6 +30,7 @@
 #include "scenes/MapSettingsWindow.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
+#include "scenes/ZombieSceneParts.h"
 #include "services/PopUpsManager.h"
 #include "shell/BattleSummary.h"
 #include "shell/EndStageController.h"
@@ -54,6 +54,7 @@
 #include "worldmap/PlayerMarker.h"
 #include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/ProvinceBase.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionLinker.h"
 #include "worldmap/RegionMapMovement.h"
@@ -564,6 +565,8 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         ProvinceNeibors& targets =
             MakeAttackTargets(scene, settings, MakeLinks(scene, links, campaign.Regions, settings));
         campaign._neiborsGenerator = &targets;
+        targets.OnAttack.AddListener(
+            [&campaign](const ProvincePtr& province) { campaign.CallBattle(province); });
         auto& repaint = campaign.GetObject().AddComponent<PlayerSkinRepaint>();
         repaint._neiborsGenerator = &targets;
         parts.targets = &targets;
@@ -608,6 +611,10 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             parts.events.nuke->OnLevelsWiped.AddListener([provinces] {
                 if (provinces) provinces->UpdateEnemysSkins();
             });
+        parts.zombies =
+            ZombieSceneParts::Make({scene, *campaign.GetObject().GetComponent<AIGlobalMapManager>(),
+                                    parts.events.nuke.Get(), targets, *parts.economy.provinces,
+                                    parts.events.offers.Get()});
         MapSettingsWindow::Make(scene);
     }
     const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;

@@ -1,8 +1,8 @@
 // The world-map scene "Regions", which also hosts the battles: the battle's machinery, the world
 // map built from the content (regions, provinces, links, the fraction list and its packs), the
 // campaign controller with its attack targets, king balls and zoom scaler, the map camera with
-// its drag and zoom, the invasion notices, the skins, the map events and the nuke, the loot boxes,
-// the loading screen and the end screens.
+// its drag and zoom, the invasion notices, the skins, the map events and the nuke, the zombies, the
+// loot boxes, the loading screen and the end screens.
 #pragma once
 
 #include "platform/core/Ref.h"
@@ -12,6 +12,7 @@
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/SkinMenuWindow.h"
+#include "scenes/ZombieSceneParts.h"
 #include "worldmap/CampaignSettings.h"
 
 class ScaleRegionBallsSystem;
@@ -40,6 +41,7 @@ struct Parts {
     MapEventWindows::Parts events;
     SkinMenuWindow::Parts skins;
     LootBoxWindows::Parts lootBoxes;
+    ZombieSceneParts::Parts zombies;
 };
 
 // The registered builder: the designer values from the game's data.

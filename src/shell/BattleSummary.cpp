@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/ui/Text.h"
-#include "worldmap/MapStatusShower.h"
 #include "worldmap/model/Level.h"
+#include "worldmap/model/WorldState.h"
 
 namespace {
 std::string Provinces(int count) {
@@ -13,7 +13,7 @@ std::string Provinces(int count) {
 }  // namespace
 
 void BattleSummary::RememberStart(std::string battleProvince) {
-    _provincesAtStart = MapStatusShower::PlayerProvinces();
+    _provincesAtStart = WorldState::PlayerProvinceCount();
     _battleProvince = std::move(battleProvince);
 }
 
@@ -34,5 +34,5 @@ std::string BattleSummary::Describe(bool won, int levelReached, int provincesBef
 void BattleSummary::Update() {
     if (!_text) return;
     _text->SetText(Describe(_won, Level::Current(), _provincesAtStart,
-                            MapStatusShower::PlayerProvinces(), _battleProvince));
+                            WorldState::PlayerProvinceCount(), _battleProvince));
 }

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Math.h"
-#include "shell/AnimationCurve.h"
 
 struct ShellSettings {
     float PanelSpeed = 0;

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "skins/catalogue/SkinArray.h"
 #include "skins/catalogue/SkinSaver.h"
+#include "skins/catalogue/TerritoryPalette.h"
 #include "worldmap/model/WorldState.h"
 
 namespace {
@@ -107,7 +108,17 @@ void SkinSystem::StartSystem() {
         for (const Fraction& fraction : *fractions) Complects.push_back(ComplectOf(fraction.Pack));
     // Without a world map (a bare battle) the player still wears the chosen skin.
     if (Complects.empty()) Complects.push_back(ComplectOf(playerPack));
+    TakeTerritoryPalette();
     DressNodes();
+}
+
+// The battle shows the countries in the colours the map shows them in.
+void SkinSystem::TakeTerritoryPalette() {
+    for (size_t id = 0; id < Complects.size(); id++) {
+        const Color flag = Complects[id]->BodyColor();
+        const Color shown = TerritoryPalette::ColourOf(int(id), flag);
+        if (!(shown == flag)) Complects[id]->SetTerritoryColor(shown);
+    }
 }
 
 void SkinSystem::DressNodes() {

@@ -63,6 +63,7 @@ public:
 private:
     FractionComplectPtr Painter(int fraction) const;
     void DressNodes();
+    void TakeTerritoryPalette();
     void ForgetNodeListeners();
 
     std::vector<std::pair<Ref<Node>, ListenerHandle>> _nodeListeners;

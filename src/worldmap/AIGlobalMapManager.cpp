@@ -7,7 +7,7 @@
 #include "platform/store/SaveStore.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 #include "worldmap/model/WorldState.h"
-#include "zombies/ZombieFractionsHandler.h"
+#include "worldmap/model/ZombieFractionIds.h"
 
 namespace {
 constexpr int c_player = 0;
@@ -21,7 +21,7 @@ void AIGlobalMapManager::Awake() {
 }
 
 void AIGlobalMapManager::BlockFromWorldTurn(int fraction) {
-    if (!Instance || ZombieFractionsHandler::IsZombieFraction(fraction)) return;
+    if (!Instance || ZombieFractionIds::IsZombieFraction(fraction)) return;
     auto& blocked = Instance->BlockedFracs;
     if (std::find(blocked.begin(), blocked.end(), fraction) == blocked.end())
         blocked.push_back(fraction);

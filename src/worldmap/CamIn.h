@@ -2,9 +2,9 @@
 // seconds; then the component removes itself.
 #pragma once
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "shell/AnimationCurve.h"
 
 class Camera;
 

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "battle/IBattleCamera.h"
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "shell/AnimationCurve.h"
 
 class BannerSpace;
 class Camera;

@@ -3,8 +3,8 @@
 #include "economy/IncomeUpgrade.h"
 #include "economy/MoneyText.h"
 #include "platform/ui/Text.h"
-#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/Level.h"
+#include "worldmap/model/WorldState.h"
 
 std::string MapStatusShower::LevelText(int level) {
     return "LEVEL " + std::to_string(level + 1);
@@ -18,12 +18,6 @@ std::string MapStatusShower::IncomeText(float income) {
     return MoneyText::Plus(income) + " a win";
 }
 
-int MapStatusShower::PlayerProvinces() {
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-    if (!campaign || campaign->Fractions.empty()) return 0;
-    return int(campaign->Fractions.front().Provinces.size());
-}
-
 void MapStatusShower::Update() {
     const Status now = Current();
     if (now == _shown) return;
@@ -32,7 +26,7 @@ void MapStatusShower::Update() {
 }
 
 MapStatusShower::Status MapStatusShower::Current() const {
-    return {Level::Current(), PlayerProvinces(), _income ? _income->Value() : 0.0f};
+    return {Level::Current(), WorldState::PlayerProvinceCount(), _income ? _income->Value() : 0.0f};
 }
 
 void MapStatusShower::Show(const Status& status) {

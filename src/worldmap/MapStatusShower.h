@@ -28,8 +28,6 @@ public:
     static std::string LevelText(int level);
     static std::string ProvincesText(int provinces);
     static std::string IncomeText(float income);
-    // The player's provinces on the live map; 0 before the map is there.
-    static int PlayerProvinces();
 
 private:
     // Polled each frame: a conquest, an AI turn or an upgrade may change any of them.

@@ -10,7 +10,8 @@
 #include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
 #include "worldmap/model/WorldMapKeys.h"
-#include "zombies/ZombieFractionsHandler.h"
+#include "worldmap/model/WorldState.h"
+#include "worldmap/model/ZombieFractionIds.h"
 
 namespace {
 constexpr int c_playerFraction = 0;
@@ -20,7 +21,7 @@ constexpr int c_firstLinkLevel = 2;
 constexpr int c_weakPlayerProvinces = 2;
 
 bool IsZombie(int fraction) {
-    return ZombieFractionsHandler::IsZombieFraction(fraction);
+    return ZombieFractionIds::IsZombieFraction(fraction);
 }
 
 std::string OwnerKey(const LinkProvTarget& a, const LinkProvTarget& b) {
@@ -101,9 +102,7 @@ void RegionLinker::CheckProvinces() const {
 }
 
 bool RegionLinker::PlayerIsWeak() {
-    const RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-    return !campaign || campaign->Fractions.empty() ||
-           campaign->Fractions.front().Provinces.size() < size_t(c_weakPlayerProvinces);
+    return WorldState::PlayerProvinceCount() < c_weakPlayerProvinces;
 }
 
 bool RegionLinker::WantToConquerLink(const LinkProvTarget& target, int currentLinkOwner) {
@@ -115,10 +114,10 @@ bool RegionLinker::WantToConquerLink(const LinkProvTarget& target, int currentLi
 
 void RegionLinker::Check() {
     const ProvincePtr a = ProvA.GetProv(), b = ProvB.GetProv();
-    RegionFractionsSystem* campaign = RegionFractionsSystem::Instance.Get();
-    if (!a || !b || !campaign || campaign->Fractions.empty()) return;
+    WorldState* world = WorldState::Current.Get();
+    if (!a || !b || !world || world->Fractions.empty()) return;
     if (a->Fraction != c_playerFraction || b->Fraction != c_playerFraction) return;
-    Fraction& player = campaign->Fractions.front();
+    Fraction& player = world->Fractions.front();
     if (!player.ProvinceWithKing) return;
     const Vector3 king = player.ProvinceWithKing->Pos();
     const ProvincePtr far =

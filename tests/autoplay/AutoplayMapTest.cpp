@@ -4,41 +4,25 @@
 // stop the camera short of every button, zooming out brings them in.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "autoplay/Autoplay.h"
 #include "autoplay/ScreenReader.h"
 #include "battle/GameManager.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/EngineFixture.h"
 #include "platform/render/Camera.h"
-#include "platform/store/SaveStore.h"
-#include "platform/store/SaveStoreRecords.h"
 #include "scenes/RegionsScene.h"
-#include "skins/SkinSystem.h"
-#include "skins/catalogue/SkinArray.h"
+#include "scenes/RegionsSceneFixture.h"
 #include "worldmap/CameraToRegion.h"
-#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionMapMovement.h"
 #include "worldmap/WorldPart.h"
 #include "worldmap/model/GameStateManager.h"
-#include "worldmap/model/Level.h"
-#include "worldmap/model/WorldMapData.h"
-#include "worldmap/model/WorldMapKeys.h"
 
 using Tamber::Balance::GameManager;
 
 namespace {
 
-constexpr int c_player = 0;
-constexpr const char* c_country = "France";
 // Long enough for many drags and zoom steps, far shorter than the bot's own stuck limit.
 constexpr double c_reachSeconds = 120;
-
-std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
 
 struct StartCase {
     const char* name;
@@ -52,36 +36,8 @@ struct StartCase {
     bool zoomsOut;
 };
 
-class AutoplayOnTheMap : public EngineFixture, public testing::WithParamInterface<StartCase> {
+class AutoplayOnTheMap : public RegionsSceneFixture, public testing::WithParamInterface<StartCase> {
 protected:
-    AutoplayOnTheMap() {
-        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
-        SkinArray::Unload();
-        GameManager::CurrentRegion = nullptr;
-        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
-        ChooseCountry();
-    }
-    ~AutoplayOnTheMap() override {
-        RegionFractionsSystem::OnRegionsStart.RemoveAll();
-        SkinSystem::OnSkinUpdate.RemoveAllListeners();
-        SkinArray::Unload();
-        CameraToRegion::IsCameraZoom = false;
-        GameManager::CurrentRegion = nullptr;
-    }
-
-    // What the country selection leaves in the save: the country is the player's, the tutorial
-    // is over.
-    void ChooseCountry() {
-        SaveDataRegion record;
-        for (const auto& region : WorldMapData::Get().Regions)
-            if (region.Name == c_country)
-                for (size_t i = 0; i < region.Provinces.size(); ++i)
-                    record.ProvChanges.push_back({int32_t(i), c_player});
-        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
-        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
-        Level::SetCurrent(1);
-    }
-
     // The map opened and its opening camera move over, then the camera put where the case says.
     void OpenAt(const StartCase& c) {
         engine.Scenes().LoadScene(RegionsScene::Name);

@@ -2,7 +2,6 @@
 // broken fails with the rule and the file that say what the game would trip over.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,23 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ContentFixture.h"
 #include "content/AssetLoadCheck.h"
 #include "platform/core/Log.h"
-#include "platform/store/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-fs::path ShippedAssets() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
-
-std::string Describe(const std::vector<AssetFailure>& failures) {
-    std::string text;
-    for (const auto& f : failures) text += f.Describe() + "\n";
-    return text;
-}
 
 json ReadJson(const fs::path& file) {
     std::ifstream in(file);
@@ -56,16 +45,13 @@ struct BreakCase {
     const char* rule;
 };
 
-class AssetLoadBreak : public testing::TestWithParam<BreakCase> {
+class AssetLoadBreak : public ContentFixture, public testing::WithParamInterface<BreakCase> {
 protected:
     AssetLoadBreak() {
         Log::SetEcho(false);
         fs::copy(ShippedAssets(), root, fs::copy_options::recursive);
     }
     ~AssetLoadBreak() override { Log::SetEcho(true); }
-
-    TempFolder folder;
-    const fs::path root = folder / "assets";
 };
 
 const BreakCase c_breaks[] = {
@@ -142,9 +128,9 @@ const BreakCase c_breaks[] = {
 
 TEST(ShippedAssetsLoad, WithEveryReaderOfTheGame) {
     Log::SetEcho(false);
-    const auto failures = AssetLoadCheck(ShippedAssets()).Check();
+    const auto failures = AssetLoadCheck(ContentFixture::ShippedAssets()).Check();
     Log::SetEcho(true);
-    EXPECT_TRUE(failures.empty()) << Describe(failures);
+    EXPECT_TRUE(failures.empty()) << ContentFixture::Describe(failures);
 }
 
 TEST_P(AssetLoadBreak, FailsWithItsRuleAndFile) {
@@ -152,10 +138,7 @@ TEST_P(AssetLoadBreak, FailsWithItsRuleAndFile) {
     const std::string file =
         *GetParam().file ? GetParam().file : "Audio/" + FirstSound(root).filename().string();
     const auto failures = AssetLoadCheck(root).Check();
-    const bool found = std::any_of(failures.begin(), failures.end(), [&](const AssetFailure& f) {
-        return f.File == file && f.Rule == GetParam().rule;
-    });
-    EXPECT_TRUE(found) << Describe(failures);
+    EXPECT_TRUE(HasFailure(failures, file, GetParam().rule)) << Describe(failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssetLoadBreak, testing::ValuesIn(c_breaks),

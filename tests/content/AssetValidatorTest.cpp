@@ -10,22 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ContentFixture.h"
 #include "content/AssetValidator.h"
 
 namespace {
 
 using json = nlohmann::json;
 namespace fs = std::filesystem;
-
-fs::path ShippedAssets() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
-
-std::string Describe(const std::vector<AssetFailure>& failures) {
-    std::string text;
-    for (const auto& f : failures) text += f.Describe() + "\n";
-    return text;
-}
 
 json Province(const std::string& name, int owner, double x) {
     return {
@@ -69,7 +60,7 @@ struct ContentTree {
             const std::string pack = "Pack " + std::to_string(i);
             t.Fractions["Fractions"].push_back({{"Pack", pack}, {"IsPlayer", false}});
             t.Skins["Packs"].push_back({{"Name", pack},
-                                        {"BodyPackSkin", "b0"},
+                                        {"BodyPackSkin", i == 2 ? "b1" : "b0"},
                                         {"HatPackSkin", "No Hat"},
                                         {"FacePackSkin", "Plain"}});
         }
@@ -78,7 +69,8 @@ struct ContentTree {
                                     {"HatPackSkin", "Crown"},
                                     {"FacePackSkin", "Plain"}});
         t.Skins["Bodes"] = {
-            {{"Name", "b0"}, {"Flag", "flag-Zero"}, {"FractionColor", {0.5, 0.2, 0.2, 1}}}};
+            {{"Name", "b0"}, {"Flag", "flag-Zero"}, {"FractionColor", {0.5, 0.2, 0.2, 1}}},
+            {{"Name", "b1"}, {"Flag", "flag-Zero"}, {"FractionColor", {0.2, 0.3, 0.7, 1}}}};
         t.Skins["Hats"] = {{{"Name", "No Hat"}, {"Hat", nullptr}},
                            {{"Name", "Crown"}, {"Hat", "hat-crown"}}};
         t.Skins["Faces"] = {{{"Name", "Plain"}, {"Eye", "eyes"}, {"Mouth", "mouth"}}};
@@ -98,6 +90,9 @@ struct ContentTree {
             {"CountryList", {{{"Name", "Alpha"}, {"Id", 1}, {"Skin", "b0"}, {"Priority", 0}}}}};
         t.Data["skins"] = {{"NeutralSkin", {{"Body", "b0"}, {"Hat", "No Hat"}, {"Face", "Plain"}}},
                            {"BattleVikingPack", "Vikings"}};
+        t.Data["palette"] = {{"NeighbourDifference", 10},
+                             {"SafeNeighbourDifference", 12},
+                             {"SafePalette", {nullptr, {0.8, 0.5, 0.1, 1}, {0.1, 0.3, 0.7, 1}}}};
         t.Data["worldmap"] = {{"DecorativeBall", {{"Hat", "No Hat"}, {"Face", "Plain"}}}};
         t.Lock = t.LockOfNow();
         return t;
@@ -142,27 +137,17 @@ struct ContentTree {
     }
 };
 
-class AssetValidatorTest : public testing::Test {
+class AssetValidatorTest : public ContentFixture {
 protected:
-    void SetUp() override {
-        _root = fs::temp_directory_path() /
-                ("bf-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_root);
-    }
-    void TearDown() override { fs::remove_all(_root); }
-
     std::vector<AssetFailure> ValidateTree(const ContentTree& tree) {
-        tree.WriteTo(_root);
-        return AssetValidator(_root).Validate();
+        tree.WriteTo(root);
+        return AssetValidator(root).Validate();
     }
-
-    fs::path _root;
 };
 
 TEST(ShippedAssets, PassEveryRule) {
-    const auto failures = AssetValidator(ShippedAssets()).Validate();
-    EXPECT_TRUE(failures.empty()) << Describe(failures);
+    const auto failures = AssetValidator(ContentFixture::ShippedAssets()).Validate();
+    EXPECT_TRUE(failures.empty()) << ContentFixture::Describe(failures);
 }
 
 TEST_F(AssetValidatorTest, SoundTreePasses) {
@@ -191,11 +176,9 @@ TEST_P(AssetValidatorBreach, FailsWithItsRule) {
     ContentTree tree = ContentTree::Sound();
     GetParam().breakTree(tree);
     const auto failures = ValidateTree(tree);
-    const bool found = std::any_of(failures.begin(), failures.end(), [](const AssetFailure& f) {
-        return f.Rule == GetParam().rule && f.File == GetParam().file && !f.Message.empty();
-    });
-    EXPECT_TRUE(found) << "wanted " << GetParam().file << " [" << GetParam().rule << "], got:\n"
-                       << Describe(failures);
+    EXPECT_TRUE(HasFailure(failures, GetParam().file, GetParam().rule))
+        << "wanted " << GetParam().file << " [" << GetParam().rule << "], got:\n"
+        << Describe(failures);
 }
 
 const BreachCase c_breaches[] = {
@@ -304,6 +287,14 @@ const BreachCase c_breaches[] = {
      },
      "Resources/Data/lootboxes.json", "unique-lootbox-name"},
     {"MapMissing", [](ContentTree& t) { t.Map = nullptr; }, "World/map.json", "file-readable"},
+    {"NeighbourFlagsAlike", [](ContentTree& t) { t.Skins["Packs"][1]["BodyPackSkin"] = "b0"; },
+     "Resources/Skins/Bodes/", "neighbour-colours"},
+    {"SafeNeighboursAlikeToDeuteranopes",
+     [](ContentTree& t) {
+         t.Data["palette"]["SafePalette"][1] = {0.8, 0.3, 0.2, 1};
+         t.Data["palette"]["SafePalette"][2] = {0.55, 0.5, 0.2, 1};
+     },
+     "Resources/Data/palette.json", "safe-palette-colours"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssetValidatorBreach, testing::ValuesIn(c_breaches),
@@ -312,13 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssetValidatorBreach, testing::ValuesIn(c_breach
                          });
 
 TEST_F(AssetValidatorTest, DamagedJsonIsReportedNotThrown) {
-    ContentTree::Sound().WriteTo(_root);
-    std::ofstream(_root / "World/fractions.json") << "{ \"Fractions\": [";
-    const auto failures = AssetValidator(_root).Validate();
-    const bool found = std::any_of(failures.begin(), failures.end(), [](const AssetFailure& f) {
-        return f.File == "World/fractions.json" && f.Rule == "file-readable";
-    });
-    EXPECT_TRUE(found) << Describe(failures);
+    ContentTree::Sound().WriteTo(root);
+    std::ofstream(root / "World/fractions.json") << "{ \"Fractions\": [";
+    const auto failures = AssetValidator(root).Validate();
+    EXPECT_TRUE(HasFailure(failures, "World/fractions.json", "file-readable"))
+        << Describe(failures);
 }
 
 }  // namespace

@@ -5,16 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "battle/GameManager.h"
 #include "economy/Money.h"
-#include "economy/ProvinceStatDisplay.h"
-#include "economy/ProvinceUpgradeSystem.h"
 #include "economy/UpgradeDisplayer.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/EngineFixture.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
@@ -22,64 +16,28 @@
 #include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/RegionsScene.h"
-#include "skins/SkinSystem.h"
-#include "skins/catalogue/SkinArray.h"
+#include "scenes/RegionsSceneFixture.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceStatDisplay.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/Region.h"
-#include "worldmap/model/WorldMapData.h"
 #include "worldmap/model/WorldMapKeys.h"
 
 using Tamber::Balance::GameManager;
 
 namespace {
 
-constexpr int c_player = 0;
-constexpr const char* c_country = "France";
-
-std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
-
-class ProvinceUpgradesScene : public EngineFixture {
+class ProvinceUpgradesScene : public RegionsSceneFixture {
 protected:
     ProvinceUpgradesScene() {
-        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
-        SkinArray::Unload();
-        GameManager::CurrentRegion = nullptr;
-        CameraToRegion::IsAllowFOV = false;
-        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
-        ChooseCountry();
         Level::SetCurrent(2);
         // This level's start has been seen: no gift window covers the map.
         engine.Prefs().SetInt("PREV_LEVEL", 2);
         engine.Prefs().SetInt(Money::c_moneyKey, 1000);
     }
-    ~ProvinceUpgradesScene() override {
-        RegionFractionsSystem::OnRegionsStart.RemoveAll();
-        SkinSystem::OnSkinUpdate.RemoveAllListeners();
-        SkinArray::Unload();
-        CameraToRegion::IsCameraZoom = false;
-        GameManager::CurrentRegion = nullptr;
-    }
-
-    // What the country selection leaves in the save, with the first province's power level.
-    void ChooseCountry(int firstPower = 0) {
-        SaveDataRegion record;
-        for (const auto& region : WorldMapData::Get().Regions)
-            if (region.Name == c_country)
-                for (size_t i = 0; i < region.Provinces.size(); ++i) {
-                    record.ProvChanges.push_back({int32_t(i), c_player});
-                    record.ProvPower.push_back(i == 0 ? firstPower : 0);
-                    record.ProvIncome.push_back(0);
-                    record.ProvinceZombieDeffence.push_back(0);
-                }
-        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
-        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
-    }
-
     // The map opens, its opening move ends, and the play control is tapped.
     void OpenMap() {
         engine.Scenes().LoadScene(RegionsScene::Name);
@@ -105,14 +63,6 @@ protected:
         throw std::runtime_error("no region " + name);
     }
 
-    void TapScreen(Vector2 at) {
-        Input& input = engine.GetInput();
-        input.FeedMouseMove(at.x, at.y);
-        input.FeedMouseButton(0, true);
-        Frames(1);
-        input.FeedMouseButton(0, false);
-        Frames(2);
-    }
     // The camera is brought over the marker, as a player drags the map there, and it is tapped.
     void TapMarker(const ProvinceStatDisplay& marker) {
         const Vector3 at = marker.GetTransform().Position();

@@ -74,6 +74,16 @@ TEST(LineStrip, WidthRunsFromStartToEndInPixels) {
     EXPECT_NEAR(Vector2::Distance(mesh.vertices[1].position, mesh.vertices[2].position), 40, 1e-3f);
 }
 
+// The threat arrows turn their texture over by a negative scale across the line.
+TEST(LineStrip, NegativeScaleAcrossTurnsTheTextureOver) {
+    LineDrawable line = Line({{0, 0}, {2, 0}}, "arrow", false);
+    line.material.textureScale = {1, -1};
+    const Mesh mesh = Build(line);
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(mesh.vertices[0].uv.y, c_region.yMax());
+    EXPECT_FLOAT_EQ(mesh.vertices[3].uv.y, c_region.yMin());
+}
+
 TEST(LineStrip, NothingForLessThanTwoDistinctPoints) {
     EXPECT_TRUE(Build(Line({{1, 1}}, "", false)).Empty());
     EXPECT_TRUE(Build(Line({{1, 1}, {1, 1}}, "arrow", true)).Empty());

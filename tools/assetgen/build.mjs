@@ -10,6 +10,7 @@ import { linkRegions } from './lib/neighbours.mjs';
 import { ellipseStats } from './lib/stats.mjs';
 import { largestPolygon, polygonCentroid } from './lib/geometry.mjs';
 import { buildFlagCatalogue, assignColors } from './lib/flags.mjs';
+import { safePalette, closestNeighbours } from './lib/palette.mjs';
 import { bodyAssets, hatAssets, faceAssets, packAssets, atlasItems, ZOMBIE_PACKS, VIKING_PACK } from './lib/skins.mjs';
 import { buildAtlas } from './lib/atlas.mjs';
 import * as data from './lib/data.mjs';
@@ -36,7 +37,10 @@ function main() {
   const fractionId = new Map(fractions.map((f, i) => [f.name, i]));
 
   const flags = buildFlagCatalogue(new Map(countries.map((c) => [c.flag, c.name])));
-  assignColors(flags, countryNeighbours(regions, links, countries));
+  const neighbours = countryNeighbours(regions, links, countries);
+  assignColors(flags, neighbours);
+  const normalColour = new Map(flags.map((f) => [f.code, f.color]));
+  const safeColour = safePalette(neighbours, normalColour);
   const bodies = bodyAssets(flags);
   const hats = hatAssets();
   const faces = faceAssets();
@@ -70,11 +74,13 @@ function main() {
   writeFile(join(ASSETS, 'Textures', 'atlas.png'), atlas.png);
   writeJson(join(ASSETS, 'Textures', 'atlas.json'), atlas.json);
   writeDesignerData(regions, links, fractions, fractionId, flags, countries, projection, bodies);
+  writeJson(join(ASSETS, 'Resources', 'Data', 'palette.json'), data.paletteData(fractions.map((f) => (f.flag ? safeColour.get(f.flag) : null))));
   writeAudio();
   copyStatic(join(here, 'static'), ASSETS);
   writeJson(join(ASSETS, 'index.lock'), lock);
   for (const docFile of ['FORMATS.md', 'NOTICE']) writeFile(join(ASSETS, docFile), readFileSync(join(here, 'docs', docFile)));
   report(regions, links, flags);
+  reportColours(neighbours, normalColour, safeColour);
 }
 
 // Hand-written data files (scene looks, service settings) live in static/ and are copied as
@@ -240,6 +246,12 @@ function report(regions, links, flags) {
   console.log('first battle ellipse (0.85 x 2.0) around each province:', JSON.stringify(stats));
   console.log(`regions with sea links: ${seaLinked.length}`);
   for (const [name, l] of seaLinked) console.log(`  ${name}: ${l.join(', ')}`);
+}
+
+function reportColours(neighbours, normalColour, safeColour) {
+  const normal = closestNeighbours(neighbours, normalColour, ['normal']);
+  const safe = closestNeighbours(neighbours, safeColour);
+  console.log(`closest neighbour colours (CIEDE2000): normal palette ${normal.difference.toFixed(1)} (${normal.a}/${normal.b}), safe palette over four eyes ${safe.difference.toFixed(1)} (${safe.a}/${safe.b})`);
 }
 
 main();

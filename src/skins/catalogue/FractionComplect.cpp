@@ -35,6 +35,7 @@ void FractionComplect::SetFractionFace(FaceSkinPtr face) {
 }
 
 Color FractionComplect::BodyColor() const {
+    if (_territoryColor) return *_territoryColor;
     return _fractionSkin ? _fractionSkin->FractionColor : Color::White();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "battle/IPainter.h"
 #include "platform/core/Math.h"
@@ -27,8 +28,10 @@ public:
     void SetFractionHat(HatSkinPtr hat);
     void SetFractionFace(FaceSkinPtr face);
 
-    // The body's territory colour; white without a body.
+    // The territory colour: the one set for the fraction's palette, else the body's; white
+    // without either.
     Color BodyColor() const;
+    void SetTerritoryColor(Color color) { _territoryColor = color; }
 
 private:
     void RepaintLastNode();
@@ -37,6 +40,7 @@ private:
     BodySkinPtr _fractionSkin;
     HatSkinPtr _fractionHat;
     FaceSkinPtr _fractionFace;
+    std::optional<Color> _territoryColor;
 };
 
 using FractionComplectPtr = std::shared_ptr<FractionComplect>;

@@ -8,6 +8,7 @@
 #include "platform/store/SaveStoreRecords.h"
 #include "skins/catalogue/FractionComplect.h"
 #include "skins/catalogue/SkinPack.h"
+#include "skins/catalogue/TerritoryPalette.h"
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/RegionHelper.h"
 #include "worldmap/model/WorldMapKeys.h"
@@ -32,7 +33,7 @@ int CheckedOwner(int owner, const Region& region, int province) {
 Color TerritoryColor(int owner) {
     const Fraction* fraction = Fraction::ById(owner);
     if (!fraction || !fraction->Pack || !fraction->Pack->BodyPackSkin) return Color::White();
-    return fraction->Pack->BodyPackSkin->FractionColor;
+    return TerritoryPalette::ColourOf(owner, fraction->Pack->BodyPackSkin->FractionColor);
 }
 
 bool Lists(const Region& region, const Region* neighbour) {

@@ -23,6 +23,9 @@ public:
     std::vector<Fraction> Fractions;
     std::vector<Ref<Region>> Regions;
 
+    // The player's provinces on the live map; 0 while no map is loaded.
+    static int PlayerProvinceCount();
+
     // Whether `id` names a fraction of the list.
     bool IsFractionId(int id) const { return id >= 0 && size_t(id) < Fractions.size(); }
     // The colour of a fraction's territory; white for nobody.

@@ -6,7 +6,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "worldmap/ProvinceBase.h"
-#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionLinker.h"
 #include "worldmap/model/DistanceRanking.h"
 #include "worldmap/model/NeiborHelper.h"
@@ -113,9 +112,8 @@ void ProvinceNeibors::PlaceButton(const ProvincePtr& target) {
     ProvButtons.push_back(button);
     target->SetButton(button);
     button->TargetProvince = target;
-    button->Action = [target] {
-        if (RegionFractionsSystem::Instance) RegionFractionsSystem::Instance->CallBattle(target);
-    };
+    // The button is this object's child and goes with it.
+    button->Action = [this, target] { OnAttack.Invoke(target); };
 }
 
 }  // namespace Tamber::ProceduralLevels

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -29,6 +30,8 @@ public:
     ObjectTemplate ProvBase;
     ObjectTemplate _flagOffset;
     std::vector<Ref<RegionLinker>> Linkers;
+    // Bound in the scene: the attack button of a target was tapped.
+    Event<const ProvincePtr&> OnAttack;
 
     // Parallel lists, in discovery order; read by the tutorials, upgrades and zombie displays.
     std::vector<ProvincePtr> ProvinceTargets;

@@ -90,6 +90,8 @@ void CampaignFixture::BuildScene() {
     targets.ProvBase = RegionsScene::AttackButton(settings);
     targets._flagOffset = RegionsScene::AttackMarker(settings);
     campaign._neiborsGenerator = &targets;
+    targets.OnAttack.AddListener(
+        [&campaign](const ProvincePtr& province) { campaign.CallBattle(province); });
     campaign.GetObject().AddComponent<PlayerSkinRepaint>()._neiborsGenerator = &targets;
     _targets = &targets;
     MakeLinks(campaign, targets);

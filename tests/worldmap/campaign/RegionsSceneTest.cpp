@@ -4,12 +4,12 @@
 // player; and the next start shows it in the player's colour with the king on its last province.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "battle/GameManager.h"
+#include "battle/Node.h"
 #include "platform/assets/Resources.h"
-#include "platform/core/EngineFixture.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/AudioSource.h"
@@ -17,16 +17,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
-#include "platform/store/SaveStoreRecords.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/RegionsScene.h"
+#include "scenes/RegionsSceneFixture.h"
 #include "services/PopUpsManager.h"
 #include "shell/EndStageController.h"
 #include "shell/MenuUI.h"
-#include "skins/SkinSystem.h"
-#include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/MapCameraSettings.h"
@@ -39,7 +37,6 @@
 #include "worldmap/model/Level.h"
 #include "worldmap/model/MapBall.h"
 #include "worldmap/model/NeiborHelper.h"
-#include "worldmap/model/WorldMapData.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
@@ -47,45 +44,8 @@ using Tamber::Balance::GameManager;
 
 namespace {
 
-constexpr int c_player = 0;
-constexpr const char* c_country = "France";
-
-std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-           "assets";
-}
-
-class RegionsSceneRun : public EngineFixture {
+class RegionsSceneRun : public RegionsSceneFixture {
 protected:
-    RegionsSceneRun() {
-        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
-        SkinArray::Unload();
-        GameManager::CurrentRegion = nullptr;
-        // As at the start of the process: no camera move has ended yet.
-        CameraToRegion::IsAllowFOV = false;
-        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
-        ChooseCountry();
-    }
-    ~RegionsSceneRun() override {
-        RegionFractionsSystem::OnRegionsStart.RemoveAll();
-        SkinSystem::OnSkinUpdate.RemoveAllListeners();
-        SkinArray::Unload();
-        CameraToRegion::IsCameraZoom = false;
-        GameManager::CurrentRegion = nullptr;
-    }
-
-    // What the country selection leaves in the save: the country is the player's.
-    void ChooseCountry() {
-        SaveDataRegion record;
-        for (const auto& region : WorldMapData::Get().Regions)
-            if (region.Name == c_country)
-                for (size_t i = 0; i < region.Provinces.size(); ++i)
-                    record.ProvChanges.push_back({int32_t(i), c_player});
-        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
-        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
-        Level::SetCurrent(1);
-    }
-
     void Load() {
         engine.Scenes().LoadScene(RegionsScene::Name);
         Frames(2);
@@ -100,15 +60,7 @@ protected:
         return nullptr;
     }
 
-    // A finger taps the screen point of a world position (or the screen's centre).
-    void TapScreen(Vector2 at) {
-        Input& input = engine.GetInput();
-        input.FeedMouseMove(at.x, at.y);
-        input.FeedMouseButton(0, true);
-        Frames(1);
-        input.FeedMouseButton(0, false);
-        Frames(2);
-    }
+    // A finger taps the screen point of a world position.
     void TapWorld(Vector3 world) {
         TapScreen(Camera::Main(engine)->WorldToScreenPoint(world).XY());
     }
@@ -471,4 +423,43 @@ TEST_F(RegionsSceneRun, TheMapAfterABattleShowsTheProvinceItWasAbout) {
     ASSERT_FALSE(GameManager::CurrentRegion);
     const Vector2 camera = Camera::Main(engine)->GetTransform().Position().XY();
     EXPECT_NEAR((camera - fought).Magnitude(), 0, 0.01f);
+}
+
+namespace {
+Color SafeColour(int fraction) {
+    const nlohmann::json& c =
+        Resources::Load("Data/palette").at("SafePalette").at(size_t(fraction));
+    return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+}
+}  // namespace
+
+// The colour-blind safe colours, switched on in the map's settings, repaint the countries at once,
+// stay on at the next start and colour the battle's bases too; the player keeps the flag's colour.
+TEST_F(RegionsSceneRun, TheSafeColoursRepaintTheMapStayOnAndColourTheBattle) {
+    Load();
+    const ProvincePtr german = Named("Germany 1");
+    ASSERT_TRUE(german && german->Fraction > 0);
+    const int germany = german->Fraction;
+    const Color flag = german->ProvinceSprite->color;
+    const Color player = Named("France 1")->ProvinceSprite->color;
+    ASSERT_NE(flag, SafeColour(germany));
+
+    ASSERT_TRUE(Press("OpenSettings"));
+    ASSERT_TRUE(Press("Colours"));
+    EXPECT_EQ(german->ProvinceSprite->color, SafeColour(germany));
+    EXPECT_EQ(ShownButton("Colours")->GetObject().GetComponentInChildren<Text>()->GetText(),
+              "Colours: colour-blind safe");
+    EXPECT_EQ(Named("France 1")->ProvinceSprite->color, player);
+
+    Load();
+    EXPECT_EQ(Named("Germany 1")->ProvinceSprite->color, SafeColour(germany));
+    AttackFirstTarget();
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    bool sawCountry = false;
+    for (const Ref<Node>& node : GameManager::Instance->Nodes) {
+        if (!node || node->Fraction() <= 0 || node->Fraction() >= 67) continue;
+        EXPECT_EQ(SkinSystem::GetSkin(node->Fraction())->BodyColor(), SafeColour(node->Fraction()));
+        sawCountry = true;
+    }
+    EXPECT_TRUE(sawCountry);
 }

@@ -133,8 +133,11 @@ TEST_F(AttackTargets, ButtonsArePlacedOnePerFrameFirstAtOnce) {
 }
 
 TEST_F(AttackTargets, AButtonStartsTheBattleForItsProvince) {
-    scene().CreateObject("Campaign").AddComponent<RegionFractionsSystem>();
+    auto& campaign = scene().CreateObject("Campaign").AddComponent<RegionFractionsSystem>();
     LevelGenerator& generator = scene().CreateObject("Generator").AddComponent<LevelGenerator>();
+    // As the map scene binds it.
+    builder.OnAttack.AddListener(
+        [&campaign](const ProvincePtr& province) { campaign.CallBattle(province); });
     const auto provinces = Row();
     builder.GenerateNeibors(provinces, c_player);
 

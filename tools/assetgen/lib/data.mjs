@@ -158,6 +158,15 @@ export function zombiesData() {
     ['SuperDefencePopUp', doc('Super defence of all player provinces.', [['Cost', 900, '_cost']])],
     ['ZombieInfectionPopUp', doc('Infection.', [['Cost', 500, '_cost'], ['ProvincesCountUnderAttack', 3, '_provincesCountUnderAttack']])],
     ['ZombieReHealEvent', doc('Re-heal (no effect of its own).', [['Cost', 300, '_cost']])],
+    ['ZombieDefenceUpgrade', doc('The zombie defence of one province in the province panel.', [['Cost', 1000, 'Cost: its price in money']])],
+    ['Front', doc('How the zombie front shows on the map.', [
+      ['ArrowTexture', 'ui-arrow-strip', 'AggressionArrow line texture (atlas sprite), repeated along the arrow'],
+      ['ArrowWidth', 0.05, 'AggressionArrow line width (world units)'],
+      ['ArrowColor', [0.47, 0.78, 0.2, 1], 'AggressionArrow line tint'],
+      ['ArrowSpeed', 1, 'AggressionArrow _animationSpeed: texture scroll per second'],
+      ['FortificationSprite', 'ui-fortification', 'FortificationDrawer _fortificationMarker sprite (atlas)'],
+      ['FortificationSize', 0.14, 'fortification height (world units)'],
+    ])],
   ]);
 }
 
@@ -202,6 +211,14 @@ export function selectionData(countryList, fractionNames) {
     ['MaskColor', [0.02, 0.03, 0.06, 0], 'SelectorMask veil RGBA before its fade (the fade sets the alpha).'],
     ['CameraStartPosition', [2, 1], 'Where the selection camera looks when the scene opens (world units): Europe and North Africa in the map strip above the country list.'],
     ['CameraStartSize', 8, 'Orthographic size of the selection camera when the scene opens.'],
+  ]);
+}
+
+export function paletteData(safePalette) {
+  return doc('Territory colours: the rules the asset check holds them to, and the colour-blind safe palette.', [
+    ['NeighbourDifference', 10, 'Smallest CIEDE2000 difference between the flag colours of two neighbouring AI countries (normal eye): below it they read as one country.'],
+    ['SafeNeighbourDifference', 12, 'Smallest CIEDE2000 difference between two neighbours in the safe palette, to the normal eye and under simulated protanopia, deuteranopia and tritanopia (full severity).'],
+    ['SafePalette', safePalette, 'Territory colour [r, g, b, a] by fraction id when the colour-blind safe colours are on; null where the fraction keeps its flag colour (the player, the zombies). Computed over the neighbour graph by the content pipeline.'],
   ]);
 }
 

@@ -5,6 +5,7 @@ import { createRequire } from 'node:module';
 import { Resvg } from '@resvg/resvg-js';
 import { asciiName } from './countries.mjs';
 import { OWN_FLAGS, SPECIAL_FLAGS } from '../art/flags.mjs';
+import { seenLab, ciede2000 } from './colourvision.mjs';
 
 const require = createRequire(import.meta.url);
 const FLAG_SET = require.resolve('flag-icons/country.json').replace(/country\.json$/, '');
@@ -60,13 +61,25 @@ function palette(svg) {
 function candidates(flag) {
   const base = flag.palette.map((p) => toMapColor(p.rgb)).filter(Boolean);
   if (base.length === 0) base.push(hslToRgb((hashHue(flag.code) * 360) | 0, 0.55, 0.5));
-  return [...base, ...base.flatMap((c) => [shade(c, 0.12), shade(c, -0.12)])];
+  return [
+    ...base,
+    ...base.flatMap((c) => [shade(c, 0.12), shade(c, -0.12)]),
+    ...base.flatMap((c) => [turn(c, 25), turn(c, -25), shade(turn(c, 25), 0.12), shade(turn(c, -25), -0.12)]),
+  ];
 }
+
+// Past this difference from every neighbour a country stops looking for a farther colour.
+const ENOUGH_DIFFERENCE = 30;
 
 function toMapColor(rgb) {
   const [h, s, l] = rgbToHsl(rgb);
   if (s < 0.18 || l < 0.08 || l > 0.94) return null;
   return hslToRgb(h, Math.max(0.35, Math.min(0.8, s)), Math.max(0.42, Math.min(0.66, l)));
+}
+
+function turn(rgb, degrees) {
+  const [h, s, l] = rgbToHsl(rgb);
+  return hslToRgb((h + degrees + 360) % 360, s, l);
 }
 
 function shade(rgb, delta) {
@@ -75,7 +88,8 @@ function shade(rgb, delta) {
 }
 
 // Greedy colouring: the most connected fractions choose first, each taking the candidate
-// farthest (in Lab) from the colours its neighbours already have.
+// farthest (CIEDE2000) from the colours its neighbours already have; the flag's own colours
+// come first among candidates, so a country keeps them unless a neighbour has them already.
 export function assignColors(flags, fractionNeighbours) {
   const byCode = new Map(flags.map((f) => [f.code, f]));
   const chosen = new Map();
@@ -83,11 +97,12 @@ export function assignColors(flags, fractionNeighbours) {
     (a, b) => fractionNeighbours.get(b).size - fractionNeighbours.get(a).size || (a < b ? -1 : 1),
   );
   for (const code of order) {
-    const taken = [...fractionNeighbours.get(code)].filter((n) => chosen.has(n)).map((n) => lab(chosen.get(n)));
+    const taken = [...fractionNeighbours.get(code)].filter((n) => chosen.has(n)).map((n) => seenLab(chosen.get(n), 'normal'));
     const options = candidates(byCode.get(code));
     let best = options[0], bestScore = -Infinity;
     options.forEach((c, i) => {
-      const score = Math.min(80, ...taken.map((t) => labDistance(lab(c), t))) - i * 0.5;
+      const seen = seenLab(c, 'normal');
+      const score = Math.min(ENOUGH_DIFFERENCE, ...taken.map((t) => ciede2000(seen, t))) - i * 0.05;
       if (score > bestScore) { bestScore = score; best = c; }
     });
     chosen.set(code, best);
@@ -116,18 +131,4 @@ function hslToRgb(h, s, l) {
   const a = s * Math.min(l, 1 - l);
   const f = (n) => l - a * Math.max(-1, Math.min(k(n) - 3, Math.min(9 - k(n), 1)));
   return [f(0), f(8), f(4)].map((v) => Math.round(v * 1000) / 1000);
-}
-
-function lab([r, g, b]) {
-  const lin = (c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
-  const [R, G, B] = [lin(r), lin(g), lin(b)];
-  const x = (0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047;
-  const y = 0.2126 * R + 0.7152 * G + 0.0722 * B;
-  const z = (0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883;
-  const f = (t) => (t > 0.008856 ? Math.cbrt(t) : 7.787 * t + 16 / 116);
-  return [116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))];
-}
-
-function labDistance(a, b) {
-  return Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }

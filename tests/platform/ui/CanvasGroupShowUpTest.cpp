@@ -6,7 +6,7 @@
 
 #include "platform/core/EngineFixture.h"
 #include "platform/ui/CanvasGroup.h"
-#include "shell/CanvasGroupShowUp.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 
 class PanelFade : public EngineFixture {
 protected:

@@ -1,4 +1,4 @@
-#include "shell/AnimationCurve.h"
+#include "platform/core/AnimationCurve.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "economy/IProvincePanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
@@ -24,7 +25,7 @@ namespace Tamber::ProceduralLevels {
 class ProvinceNeibors;
 }
 
-class ProvinceUpgradeSystem final : public Component {
+class ProvinceUpgradeSystem final : public Component, public IProvincePanel {
 public:
     static constexpr float c_markerLift = 0.1f;
     static constexpr float c_cameraSeconds = 0.6f;
@@ -50,7 +51,7 @@ public:
 
     // Builds the markers.
     void Generate();
-    const ProvincePtr& CurrnetProvince() const { return _currnetProvince; }
+    const ProvincePtr& CurrnetProvince() const override { return _currnetProvince; }
     void SetCurrnetProvince(const ProvincePtr& province);
     // The panel's close control.
     void SetCurrentProvinceToNull();
@@ -62,8 +63,9 @@ public:
     void UpdateEnemysSkins();
 
     const std::vector<Ref<ProvinceStatDisplay>>& Markers() const { return _provinceButtons; }
+    size_t MarkerCount() const override { return _provinceButtons.size(); }
     // The upgrade panel is showing.
-    bool PanelShown() const { return _panelShown; }
+    bool PanelShown() const override { return _panelShown; }
 
 private:
     void Awake() override;

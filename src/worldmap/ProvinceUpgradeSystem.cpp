@@ -1,17 +1,17 @@
-#include "economy/ProvinceUpgradeSystem.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 
 #include <algorithm>
 
-#include "economy/ProvinceStatDisplay.h"
 #include "economy/ProvinceUpgrade.h"
 #include "economy/UpgradeDisplayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "shell/CanvasGroupShowUp.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceStatDisplay.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/model/MapBall.h"
 #include "worldmap/model/WorldState.h"

@@ -1,4 +1,4 @@
-#include "shell/CanvasGroupShowUp.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 
 #include "platform/core/GameError.h"
 #include "platform/core/Time.h"

@@ -1,4 +1,4 @@
-#include "economy/ProvinceStatDisplay.h"
+#include "worldmap/ProvinceStatDisplay.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // drops the opacity to the curve's start.
 #pragma once
 
+#include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "shell/AnimationCurve.h"
 
 class CanvasGroup;
 

@@ -1,0 +1,78 @@
+// The real "Regions" scene on the game's own assets, from a save in which the player has chosen
+// France and the tutorial is over: loaded by the scene registry, stepped in simulated time and
+// tapped through the player's input. The static state the map leaves behind is reset either side.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "battle/GameManager.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/EngineFixture.h"
+#include "platform/input/Input.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SaveStoreRecords.h"
+#include "scenes/RegionsScene.h"
+#include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/Level.h"
+#include "worldmap/model/SaveDataRegion.h"
+#include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
+
+class RegionsSceneFixture : public EngineFixture {
+public:
+    static constexpr int c_player = 0;
+    static constexpr const char* c_country = "France";
+
+protected:
+    RegionsSceneFixture() {
+        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
+        SkinArray::Unload();
+        Tamber::Balance::GameManager::CurrentRegion = nullptr;
+        // As at the start of the process: no camera move has ended yet.
+        CameraToRegion::IsAllowFOV = false;
+        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
+        ChooseCountry();
+        Level::SetCurrent(1);
+    }
+    ~RegionsSceneFixture() override {
+        RegionFractionsSystem::OnRegionsStart.RemoveAll();
+        SkinSystem::OnSkinUpdate.RemoveAllListeners();
+        SkinArray::Unload();
+        CameraToRegion::IsCameraZoom = false;
+        Tamber::Balance::GameManager::CurrentRegion = nullptr;
+    }
+
+    static std::filesystem::path GameAssets() {
+        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    }
+
+    // What the country selection leaves in the save: every province of the country is the
+    // player's, the first one at power level `firstPower`, and the tutorial is over.
+    void ChooseCountry(int firstPower = 0) {
+        SaveDataRegion record;
+        for (const auto& region : WorldMapData::Get().Regions)
+            if (region.Name == c_country)
+                for (size_t i = 0; i < region.Provinces.size(); ++i) {
+                    record.ProvChanges.push_back({int32_t(i), c_player});
+                    record.ProvPower.push_back(i == 0 ? firstPower : 0);
+                    record.ProvIncome.push_back(0);
+                    record.ProvinceZombieDeffence.push_back(0);
+                }
+        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
+        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
+    }
+
+    // A finger taps this screen point.
+    void TapScreen(Vector2 at) {
+        Input& input = engine.GetInput();
+        input.FeedMouseMove(at.x, at.y);
+        input.FeedMouseButton(0, true);
+        Frames(1);
+        input.FeedMouseButton(0, false);
+        Frames(2);
+    }
+};
