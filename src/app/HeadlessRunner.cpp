@@ -40,7 +40,8 @@ private:
     void (*_previousInt)(int);
 };
 
-AutoplayOptions AutoplayOptionsFor(GameSession& session, const LaunchOptions& options) {
+AutoplayOptions AutoplayOptionsFor(GameSession& session, const LaunchOptions& options,
+                                   const HeadlessSound* sound) {
     AutoplayOptions autoplay;
     autoplay.battles = options.battles.value_or(AutoplayOptions::c_defaultBattles);
     if (options.frames)
@@ -49,12 +50,13 @@ AutoplayOptions AutoplayOptionsFor(GameSession& session, const LaunchOptions& op
         autoplay.frames = session.FramesFor(*options.seconds);
     autoplay.country = options.country;
     autoplay.seed = options.seed;
+    if (sound) autoplay.clipStarts = [sound] { return sound->ClipStarts(); };
     return autoplay;
 }
 
 // The bot plays until its battles are done or the run's length is used up.
-bool RunAutoplay(GameSession& session, const LaunchOptions& options) {
-    Autoplay bot(session.GetEngine(), AutoplayOptionsFor(session, options), std::cout);
+bool RunAutoplay(GameSession& session, const LaunchOptions& options, const HeadlessSound* sound) {
+    Autoplay bot(session.GetEngine(), AutoplayOptionsFor(session, options, sound), std::cout);
     std::string error;
     if (bot.Run(error)) return true;
     std::cerr << "borderfall: " << error << "\n";
@@ -85,7 +87,7 @@ int HeadlessRunner::Run(GameSession& session, const LaunchOptions& options, cons
     StopOnSignal stop(session.GetEngine());
     const auto sound = HeadlessSound::Open(session.GetEngine());
     bool ok = session.RunConsoleCommands(options);
-    ok = (options.autoplay ? RunAutoplay(session, options)
+    ok = (options.autoplay ? RunAutoplay(session, options, sound.get())
                            : RunScripted(session, options, script)) &&
          ok;
     ok = RunOutputs::Finish(session, options) && ok;

@@ -1,6 +1,7 @@
 #include "autoplay/Autoplay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 
@@ -266,6 +267,7 @@ void Autoplay::FinishShopping() {
     _linePending = false;
     _battle.money = Money::MoneyCount();
     _battle.newSkins = NewSkins();
+    _battle.sounds = SoundsSince(_clipsAtBattleStart);
     _report.BattleEnded(_battle);
 }
 
@@ -445,6 +447,25 @@ std::vector<std::string> Autoplay::NewSkins() {
     return fresh;
 }
 
+std::map<std::string, int> Autoplay::ClipStarts() const {
+    return _options.clipStarts ? _options.clipStarts() : std::map<std::string, int>{};
+}
+
+// The clips started since `before`, the takes of one sound ("attack-2") counted as its kind.
+std::map<std::string, int> Autoplay::SoundsSince(const std::map<std::string, int>& before) const {
+    std::map<std::string, int> kinds;
+    for (const auto& [clip, starts] : ClipStarts()) {
+        const auto was = before.find(clip);
+        const int fresh = starts - (was == before.end() ? 0 : was->second);
+        if (fresh == 0) continue;
+        const size_t dash = clip.find_last_of('-');
+        const bool take = dash != std::string::npos && dash + 1 < clip.size() &&
+                          std::isdigit(static_cast<unsigned char>(clip[dash + 1]));
+        kinds[take ? clip.substr(0, dash) : clip] += fresh;
+    }
+    return kinds;
+}
+
 // One drag: pressed on the strongest source, through the others, released on the target.
 bool Autoplay::Fight() {
     if (!_screen.BattleRunning()) return false;
@@ -533,8 +554,11 @@ void Autoplay::NoteCaptures() {
 void Autoplay::BattleBegan() {
     _inBattle = true;
     _battleEnded = false;
-    _battle = {
-        Level::Current(), false, PlayerProvinces(), 0, 0, Money::MoneyCount(), 0, {}, {}, {}};
+    _battle = {};
+    _battle.level = Level::Current();
+    _battle.provincesBefore = PlayerProvinces();
+    _battle.moneyBefore = Money::MoneyCount();
+    _clipsAtBattleStart = ClipStarts();
     _winChoice = WinChoice::Undecided;
     StepForward();
 }

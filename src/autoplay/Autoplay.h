@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ private:
     bool OpenReadyBox();
     bool MapIdle();
     std::vector<std::string> NewSkins();
+    std::map<std::string, int> ClipStarts() const;
+    std::map<std::string, int> SoundsSince(const std::map<std::string, int>& before) const;
     bool TakeWinReward();
     // A visit after a battle: now and then the cheapest upgrade or province level the money
     // pays for, bought through the panels as a player does.
@@ -108,6 +111,7 @@ private:
     bool _inBattle = false, _battleEnded = false;
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
+    std::map<std::string, int> _clipsAtBattleStart;
     int _levelAtVisit = -1;
     // The battle whose line waits for the shopping of the visit after it.
     bool _linePending = false;

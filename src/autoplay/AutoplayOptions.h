@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -14,4 +16,6 @@ struct AutoplayOptions {
     std::optional<int64_t> frames;  // none: until the battles are played
     std::string country;            // empty: one picked from the list by the seed
     uint32_t seed = 1;
+    // How many times each clip has started in the run so far; none: a run without sound.
+    std::function<std::map<std::string, int>()> clipStarts;
 };

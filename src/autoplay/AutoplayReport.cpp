@@ -14,6 +14,8 @@ void AutoplayReport::BattleEnded(const Battle& battle) {
         _out << (i == 0 ? ", bought " : " and ") << battle.bought[i];
     for (size_t i = 0; i < battle.newSkins.size(); ++i)
         _out << (i == 0 ? ", new skins " : ", ") << battle.newSkins[i];
+    for (auto it = battle.sounds.begin(); it != battle.sounds.end(); ++it)
+        _out << (it == battle.sounds.begin() ? ", heard " : ", ") << it->first << " " << it->second;
     _out << std::endl;
 }
 

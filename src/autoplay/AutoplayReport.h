@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
         std::vector<std::string> bought;
         // The hats and faces the player came to own since the previous line.
         std::vector<std::string> newSkins;
+        // The clips heard from the battle's start to the line, by kind ("capture", "attack" for
+        // every take "attack-N"); empty in a run without sound.
+        std::map<std::string, int> sounds;
     };
     struct Totals {
         int level = 0;

@@ -5,6 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 namespace {
 Color ColorFrom(const nlohmann::json& rgba) {
@@ -20,18 +21,18 @@ BattleSceneSettings BattleSceneSettings::Load() {
         BattleSceneSettings s;
         s.Balance = BalanceSave::Load();
         s.UnitSpeed = battle.at("UnitSpeed").get<float>();
-        s.UnitRingSize = battle.at("UnitRingSize").get<int>();
-        s.ArrowCount = battle.at("ArrowCount").get<int>();
-        s.NodeLayer = battle.at("NodeLayer").get<int>();
+        s.UnitRingSize = JsonReader::WholeAt<int>(battle, "UnitRingSize");
+        s.ArrowCount = JsonReader::WholeAt<int>(battle, "ArrowCount");
+        s.NodeLayer = JsonReader::WholeAt<int>(battle, "NodeLayer");
         s.GreyColor = ColorFrom(battle.at("GreyColor"));
         s.ProgressBarEnabled = battle.at("ProgressBarEnabled").get<bool>();
         s.NodeScale = look.at("NodeScale").get<float>();
         s.NodeBodySize = look.at("NodeBodySize").get<float>();
         s.NodeColliderRadius = look.at("NodeColliderRadius").get<float>();
-        s.NodeCountFontSize = look.at("NodeCountFontSize").get<int>();
+        s.NodeCountFontSize = JsonReader::WholeAt<int>(look, "NodeCountFontSize");
         s.NodeCountShadowColor = ColorFrom(look.at("NodeCountShadowColor"));
-        s.UnitLayer = look.at("UnitLayer").get<int>();
-        s.UnitFractionLayers = look.at("UnitFractionLayers").get<int>();
+        s.UnitLayer = JsonReader::WholeAt<int>(look, "UnitLayer");
+        s.UnitFractionLayers = JsonReader::WholeAt<int>(look, "UnitFractionLayers");
         s.UnitRadius = look.at("UnitRadius").get<float>();
         s.ArrowTexture = look.at("ArrowTexture").get<std::string>();
         s.ArrowColor = ColorFrom(look.at("ArrowColor"));
@@ -39,6 +40,7 @@ BattleSceneSettings BattleSceneSettings::Load() {
         s.NeutralColor = ColorFrom(look.at("NeutralColor"));
         s.VikingColor = ColorFrom(look.at("VikingColor"));
         s.BattleMusic = look.at("BattleMusic").get<std::string>();
+        s.CaptureSound = look.at("CaptureSound").get<std::string>();
         const TextureAtlas& atlas = Resources::Atlas();
         s.BallSprite = atlas.Get(look.at("BallSprite").get<std::string>());
         s.AddStatusSprite = atlas.Get(look.at("AddStatusSprite").get<std::string>());

@@ -30,6 +30,7 @@ struct BattleSceneSettings {
     Color NeutralColor = Color::White();
     Color VikingColor = Color::White();
     std::string BattleMusic;
+    std::string CaptureSound;  // a node changing hands, heard every time
     // Atlas pictures of the node's ball, the units and the node's markers; none in tests.
     SpritePtr BallSprite;
     SpritePtr AddStatusSprite;

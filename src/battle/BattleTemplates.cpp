@@ -113,6 +113,13 @@ void AddVoice(SceneObject& root, Node& node, const BallVoices& voices) {
             sounder.PlayGet();
     });
 }
+
+// Beside the voice, which speaks only now and then, every change of hands is heard: its own
+// source, so the voice's busy rule and the "Voices" setting leave it alone.
+void AddCaptureSound(SceneObject& root, Node& node, const std::string& clip) {
+    auto& source = root.AddComponent<AudioSource>();
+    node.OnCaptured.AddListener([&source, clip](int, int) { source.PlayOneShot(clip); });
+}
 }  // namespace
 
 namespace BattleTemplates {
@@ -135,6 +142,7 @@ ObjectTemplate Node(const BattleSceneSettings& settings) {
         node.SetNodeAnimator(&AddBallAnimator(root));
         root.AddComponent<CircleCollider2D>().radius = settings.NodeColliderRadius;
         AddVoice(root, node, voices);
+        AddCaptureSound(root, node, settings.CaptureSound);
         AddBody(scene, root, node, settings);
         AddStatusMarkers(scene, root, node, settings);
         AddCountLabel(scene, root, node, settings);

@@ -10,6 +10,10 @@
 #include "ads/AdsSettings.h"
 #include "battle/BallVoices.h"
 #include "battle/BattleSceneSettings.h"
+#include "economy/EconomySettings.h"
+#include "events/MapEventSettings.h"
+#include "lootboxes/LootBoxSettings.h"
+#include "lootboxes/LootBoxesLib.h"
 #include "platform/assets/PngFile.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
@@ -22,6 +26,7 @@
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/WorldAiSettings.h"
+#include "zombies/ZombieAISettings.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -45,7 +50,11 @@ const std::vector<SettingsReader>& SettingsReaders() {
         {"Resources/Data/selection.json", [] { SelectionSettings::Load(); }},
         {"Resources/Data/ads-settings.json", [] { DrovaneGames::DrovaneAds::AdsSettings::Load(); }},
         {"Resources/Data/animation.json", [] { AnimatorTweens::Load(); }},
-        {"Resources/Data/economy.json", [] { Resources::Load("Data/economy"); }},
+        {"Resources/Data/economy.json", [] { EconomySettings::Load(); }},
+        {"Resources/Data/lootboxes.json", [] { LootBoxSettings::Load(); }},
+        {"Resources/Data/lootboxes.json", [] { LootBoxesLib::Load(); }},
+        {"Resources/Data/events.json", [] { MapEventSettings::Load(); }},
+        {"Resources/Data/zombies.json", [] { ZombieAISettings::Load(); }},
         {c_audioIndexFile, [] { BallVoices::Load(); }},
     };
     return readers;

@@ -165,13 +165,17 @@ std::string FractionName(const json& fraction) {
     return pack.is_string() ? pack.get<std::string>() : "None";
 }
 
+// The whole number of the int range at `key`, or `otherwise` when it is missing or not one.
+int IntOr(const json& j, const char* key, int otherwise) {
+    return JsonReader::TryWhole<int>(j.value(key, json())).value_or(otherwise);
+}
+
 bool ValidProvince(const std::map<std::string, const json*>& regions, const json& regionName,
                    const json& index) {
-    if (!regionName.is_string() || !index.is_number_integer()) return false;
+    const std::optional<size_t> i = JsonReader::TryWhole<size_t>(index);
+    if (!regionName.is_string() || !i) return false;
     const auto it = regions.find(regionName.get<std::string>());
-    if (it == regions.end()) return false;
-    const int i = index.get<int>();
-    return i >= 0 && i < static_cast<int>((*it->second).at("Provinces").size());
+    return it != regions.end() && *i < (*it->second).at("Provinces").size();
 }
 
 void CheckNames(const Content& c, Report& report) {
@@ -207,14 +211,17 @@ void CheckProvinces(const Content& c, Report& report) {
         for (size_t i = 0; i < provinces.size(); i++) {
             const json& p = provinces[i];
             const std::string entry = RegionEntry(region) + ".Provinces[" + std::to_string(i) + "]";
-            const int owner = p.value("Fraction", -2);
+            const int owner = IntOr(p, "Fraction", -2);
             if (owner < -1 || owner >= fractionCount)
                 report.Fail(c_mapFile, entry, "owner-id",
                             "owner " + std::to_string(owner) + " is neither -1 nor a fraction id");
             const size_t points = OutlinePoints(ArrayAt(p, "Outline"));
             const json& triangles = ArrayAt(p, "Triangles");
             bool inRange = triangles.size() % 3 == 0 && !triangles.empty();
-            for (const json& t : triangles) inRange = inRange && t.get<size_t>() < points;
+            for (const json& t : triangles) {
+                const std::optional<size_t> corner = JsonReader::TryWhole<size_t>(t);
+                inRange = inRange && corner && *corner < points;
+            }
             if (!inRange)
                 report.Fail(c_mapFile, entry, "province-shape",
                             "triangles do not index the outline");
@@ -269,7 +276,7 @@ std::vector<std::string> FractionNames(const Content& c) {
 std::set<int> OwnersAtStart(const Content& c) {
     std::set<int> owners;
     for (const json& region : Regions(c))
-        for (const json& p : ArrayAt(region, "Provinces")) owners.insert(p.value("Fraction", -1));
+        for (const json& p : ArrayAt(region, "Provinces")) owners.insert(IntOr(p, "Fraction", -1));
     return owners;
 }
 
@@ -411,7 +418,7 @@ void CheckCountryList(const Content& c, Report& report) {
         if (!c.Bodies.Has(list[i].value("Skin", json())))
             report.Fail("Resources/Data/selection.json", entry, "country-list-flag",
                         "flag is not in the flag catalogue");
-        const int id = list[i].value("Id", -1);
+        const int id = IntOr(list[i], "Id", -1);
         if (id < 1 || id >= fractionCount)
             report.Fail("Resources/Data/selection.json", entry, "reference-resolves",
                         "Id is not a country's fraction id");
@@ -420,9 +427,9 @@ void CheckCountryList(const Content& c, Report& report) {
 
 int AuthoredOwner(const std::map<std::string, const json*>& regions, const json& revolution) {
     const json& region = *regions.at(revolution.at("PlaceRegion").get<std::string>());
-    return region.at("Provinces")
-        .at(revolution.at("PlaceProvince").get<size_t>())
-        .value("Fraction", -1);
+    return IntOr(
+        region.at("Provinces").at(JsonReader::WholeAt<size_t>(revolution, "PlaceProvince")),
+        "Fraction", -1);
 }
 
 void CheckRevolutions(const Content& c, Report& report) {
@@ -431,7 +438,7 @@ void CheckRevolutions(const Content& c, Report& report) {
     const int fractionCount = static_cast<int>(FractionList(c).size());
     for (size_t i = 0; i < list.size(); i++) {
         const std::string entry = "Revolutions[" + std::to_string(i) + "]";
-        const int to = list[i].value("ToFraction", -1);
+        const int to = IntOr(list[i], "ToFraction", -1);
         if (!ValidProvince(byName, list[i].value("PlaceRegion", json()),
                            list[i].value("PlaceProvince", json())) ||
             to < 1 || to >= fractionCount) {

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 namespace {
 Color ColorFrom(const nlohmann::json& rgba) {
@@ -26,10 +27,10 @@ EconomySettings EconomySettings::Load() {
         s.AdsColor = ColorFrom(data.at("AdsColor"));
         s.NoMoneyColor = ColorFrom(data.at("NoMoneyColor"));
         s.ProvinceTagColor = ColorFrom(data.at("ProvinceTagColor"));
-        s.ProvinceMarkersFromLevel = data.at("ProvinceMarkersFromLevel").get<int>();
-        s.WinMultipliers = data.at("WinMultipliers").get<std::vector<int>>();
-        s.GiftCountToTake = data.at("GiftCountToTake").get<int>();
-        s.GiftLevelOffset = data.at("GiftLevelOffset").get<int>();
+        s.ProvinceMarkersFromLevel = JsonReader::WholeAt<int>(data, "ProvinceMarkersFromLevel");
+        s.WinMultipliers = JsonReader::WholeList<int>(data, "WinMultipliers");
+        s.GiftCountToTake = JsonReader::WholeAt<int>(data, "GiftCountToTake");
+        s.GiftLevelOffset = JsonReader::WholeAt<int>(data, "GiftLevelOffset");
         s.GiftPopUps = data.at("GiftPopUps").get<std::vector<std::string>>();
         s.GiftExtraPopUp = data.at("GiftExtraPopUp").get<std::string>();
         s.GiftOpenElementColor = ColorFrom(data.at("GiftOpenElementColor"));

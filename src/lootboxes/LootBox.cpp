@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 #include "skins/catalogue/SkinArray.h"
 #include "skins/catalogue/SkinAssets.h"
 
@@ -37,8 +38,9 @@ LootBox LootBox::FromAsset(const nlohmann::json& asset) {
     box.Name = asset.at("Name").get<std::string>();
     box.Icon = SkinAssets::SpriteAt(asset, "Icon");
     const nlohmann::json& time = asset.at("OpenTime");
-    box.OpenTime = {time.at("Hours").get<int>(), time.at("Minutes").get<int>(),
-                    time.at("Seconds").get<int>()};
+    box.OpenTime = {JsonReader::WholeAt<int>(time, "Hours"),
+                    JsonReader::WholeAt<int>(time, "Minutes"),
+                    JsonReader::WholeAt<int>(time, "Seconds")};
     box.HatSkins = SkinsAt<HatSkinPtr>(asset, "HatSkins", SkinArray::FindHat);
     box.FaceSkins = SkinsAt<FaceSkinPtr>(asset, "FaceSkins", SkinArray::FindFace);
     box.BodySkins = SkinsAt<BodySkinPtr>(asset, "BodySkins", SkinArray::FindFlag);

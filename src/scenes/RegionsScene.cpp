@@ -37,6 +37,7 @@
 #include "shell/EscapeCloser.h"
 #include "shell/PressOnDrag.h"
 #include "shell/RestartScene.h"
+#include "shell/ShellSettings.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/AIGlobalMapManager.h"
@@ -374,10 +375,18 @@ void MakeSummary(const MapWindow& window, bool won, GameManager& manager,
     });
 }
 
+// A sting heard once each time the screen shows.
+void AddSting(SceneObject& screen, const std::string& clip) {
+    auto& sting = screen.AddComponent<AudioSource>();
+    sting.clip = clip;
+    sting.playOnAwake = true;
+}
+
 // The lose screen: its one button lets the AI countries move and reloads the map.
 void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
-                    const RegionFractionsSystem& campaign) {
+                    const RegionFractionsSystem& campaign, const ShellSettings& shell) {
     const MapWindow window = MakeWindow(canvas, "Lose Screen");
+    AddSting(window.screen, shell.LoseSound);
     window.box.Label("Title", "Defeat", UiAnchors::Center({800, 160}, {0, 170}), 96);
     MakeSummary(window, false, manager, campaign, UiAnchors::Center({800, 120}, {0, 20}), 44);
     window.box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
@@ -389,8 +398,10 @@ void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& man
 // The win screen: the reward for the conquest, plain or multiplied by an ad; taking either
 // leads back to the map.
 void MakeWinScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
-                   const RegionFractionsSystem& campaign, IncomeUpgrade& income) {
+                   const RegionFractionsSystem& campaign, IncomeUpgrade& income,
+                   const ShellSettings& shell) {
     const MapWindow window = MakeWindow(canvas, "Win Screen");
+    AddSting(window.screen, shell.WinSound);
     window.box.Label("Title", "Victory!", UiAnchors::Center({800, 120}, {0, 235}), 96);
     MakeSummary(window, true, manager, campaign, UiAnchors::Center({800, 50}, {0, 150}), 40);
     EconomySceneParts::MakeWinReward(window.screen, window.box, income, end);
@@ -404,8 +415,9 @@ void MakeEndScreens(Scene& scene, GameManager& manager, const RegionFractionsSys
     auto& end = canvas.Object().AddComponent<EndStageController>();
     end._fader = &canvas.Object().AddComponent<Animator>();
     end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
-    MakeWinScreen(canvas, end, manager, campaign, income);
-    MakeLoseScreen(canvas, end, manager, campaign);
+    const ShellSettings shell = ShellSettings::Load();
+    MakeWinScreen(canvas, end, manager, campaign, income, shell);
+    MakeLoseScreen(canvas, end, manager, campaign, shell);
 }
 
 // Escape closes the window on top through its own close button, as a click on it would.

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 #include "skins/catalogue/SkinArray.h"
 
 namespace {
@@ -23,9 +24,9 @@ Color ColorFrom(const json& rgba) {
 }
 
 FractionsList::DropdownFraction EntryFrom(const json& entry) {
-    return {entry.at("Name").get<std::string>(), entry.at("Id").get<int>(),
+    return {entry.at("Name").get<std::string>(), JsonReader::WholeAt<int>(entry, "Id"),
             SkinArray::FindFlag(entry.at("Skin").get<std::string>()),
-            entry.at("Priority").get<int>()};
+            JsonReader::WholeAt<int>(entry, "Priority")};
 }
 
 StartBallsSpawner::SpawnSettings BallFrom(const json& ball) {

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 namespace {
 Color ColorFrom(const nlohmann::json& rgba) {
@@ -23,13 +24,16 @@ ShellSettings Read(const nlohmann::json& data) {
     s.PanelSpeed = data.at("PanelSpeed").get<float>();
     s.PanelCurve = CurveFrom(data.at("PanelCurve"));
     s.SmoothAppearanceTimer = data.at("SmoothAppearanceTimer").get<float>();
-    s.InterstitialSpacingSeconds = data.at("InterstitialSpacingSeconds").get<int>();
+    s.InterstitialSpacingSeconds = JsonReader::WholeAt<int>(data, "InterstitialSpacingSeconds");
     s.MenuFadeSeconds = data.at("MenuFadeSeconds").get<float>();
     const nlohmann::json& colors = data.at("SettingsColors");
     s.SettingsColors = {ColorFrom(colors.at(0)), ColorFrom(colors.at(1))};
-    s.UnlockAllSkinCount = data.at("UnlockAllSkinCount").get<int>();
-    s.CheatMoney = data.at("CheatMoney").get<int>();
+    s.UnlockAllSkinCount = JsonReader::WholeAt<int>(data, "UnlockAllSkinCount");
+    s.CheatMoney = JsonReader::WholeAt<int>(data, "CheatMoney");
     s.MenuMusic = data.at("MenuMusic").get<std::string>();
+    s.TapSound = data.at("TapSound").get<std::string>();
+    s.WinSound = data.at("WinSound").get<std::string>();
+    s.LoseSound = data.at("LoseSound").get<std::string>();
     return s;
 }
 }  // namespace

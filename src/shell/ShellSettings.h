@@ -18,6 +18,9 @@ struct ShellSettings {
     int UnlockAllSkinCount = 0;
     int CheatMoney = 0;
     std::string MenuMusic;
+    std::string TapSound;   // every button press
+    std::string WinSound;   // the win screen as it shows
+    std::string LoseSound;  // the lose screen as it shows
 
     // GameError when the asset or one of its values is missing.
     static ShellSettings Load();

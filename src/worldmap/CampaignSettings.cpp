@@ -4,6 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 namespace {
 Color ColorFrom(const nlohmann::json& rgba) {
@@ -44,8 +45,8 @@ CampaignSettings CampaignSettings::Load() {
         s.InvasionMarkSize = look.at("InvasionMarkSize").get<float>();
         s.InvasionColor = ColorFrom(look.at("InvasionColor"));
         const nlohmann::json& battle = Resources::Load("Data/battle");
-        s.AreaMinCount = battle.at("AreaMinCount").get<int>();
-        s.AreaMaxCount = battle.at("AreaMaxCount").get<int>();
+        s.AreaMinCount = JsonReader::WholeAt<int>(battle, "AreaMinCount");
+        s.AreaMaxCount = JsonReader::WholeAt<int>(battle, "AreaMaxCount");
         return s;
     } catch (const nlohmann::json::exception& e) {
         throw GameError(std::string("The world map settings do not read: ") + e.what());

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 #include "worldmap/BannerSpace.h"
 #include "worldmap/CamIn.h"
 #include "worldmap/CameraToRegion.h"
@@ -43,6 +44,10 @@ void Read(const json& data, const char* key, Color& color) {
     const json& value = data.at(key);
     color = {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>(),
              value.at(3).get<float>()};
+}
+
+void Read(const json& data, const char* key, int& value) {
+    value = JsonReader::WholeOr(data, key, value);
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 
 using nlohmann::json;
 
@@ -18,11 +19,12 @@ AnimationCurve ReadCurve(const json& keys, const AnimationCurve& fallback) {
 ZombieAISettings::Logic ReadLogic(const json& logics, const json& override) {
     ZombieAISettings::Logic logic;
     logic.Name = override.at("LogicToOverride").get<std::string>();
-    logic.OverriddenFraction = override.at("FractionIDToOverride").get<int>();
+    logic.OverriddenFraction = JsonReader::WholeAt<int>(override, "FractionIDToOverride");
     if (!logics.contains(logic.Name)) throw GameError("No zombie logic " + logic.Name);
     const json& data = logics.at(logic.Name);
-    logic.ZombieFractionID = data.value("ZombieFractionID", logic.OverriddenFraction);
-    logic.AgressionLevel = data.value("AgressionLevel", logic.AgressionLevel);
+    logic.ZombieFractionID =
+        JsonReader::WholeOr(data, "ZombieFractionID", logic.OverriddenFraction);
+    logic.AgressionLevel = JsonReader::WholeOr(data, "AgressionLevel", logic.AgressionLevel);
     if (data.contains("AggressionCurve"))
         logic.AggressionCurve = ReadCurve(data.at("AggressionCurve"), logic.AggressionCurve);
     return logic;
@@ -50,7 +52,8 @@ ZombieAISettings ZombieAISettings::Load() {
     for (const json& override : world.value("LogicOverrides", json::array()))
         s.Logics.push_back(ReadLogic(logics, override));
     if (zombies.contains("ZombieDefenceUpgrade"))
-        s.DefenceCost = zombies.at("ZombieDefenceUpgrade").value("Cost", s.DefenceCost);
+        s.DefenceCost =
+            JsonReader::WholeOr(zombies.at("ZombieDefenceUpgrade"), "Cost", s.DefenceCost);
     if (zombies.contains("Front")) ReadFront(zombies.at("Front"), s);
     return s;
 }

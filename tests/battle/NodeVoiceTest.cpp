@@ -3,6 +3,9 @@
 // node speak take after take, not once per scene; the battle music loops unless switched off.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "BattleFixture.h"
 #include "battle/BallSounder.h"
 #include "platform/assets/Resources.h"
@@ -79,6 +82,48 @@ TEST_F(NodeVoice, AHeadlessBattleHearsTakeAfterTake) {
     // Some fifty hits, one in five voiced unless a take is still playing: a quarter-second take
     // ends and the node speaks again.
     EXPECT_GE(TakesOver(enemy, 5), 2);
+}
+
+// A scripted battle heard through the headless player, counted as the window counts clip
+// starts: every change of hands sounds its capture clip, while the balls' voices keep their
+// one-in-five chance and never speak over themselves.
+class BattleSounds : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleSceneSettings settings = TestSettings();
+        settings.CaptureSound = BattleSceneSettings::Load().CaptureSound;
+        capture = settings.CaptureSound;
+        BuildBattle(settings);
+    }
+    // What the game asked of the nodes' sounds: every send, hit and change of hands.
+    void CountAsks(Node& node) {
+        node.OnCaptured.AddListener([this](int, int) { ++captures, ++asked; });
+        node.OnHit.AddListener([this] { ++asked; });
+        node.OnAttack.AddListener([this] { ++asked; });
+    }
+
+    std::string capture;
+    int captures = 0, asked = 0;
+};
+
+TEST_F(BattleSounds, EveryCaptureIsHeardAndTheVoicesKeepTheirChance) {
+    HeadlessSound sound(engine, Resources::Root() / "Audio");
+    Launch({{{-1, 0}, 0}, {{1, 0}, 1}, {{0, 1.5f}, 2}});
+    for (size_t i = 0; i < 3; ++i) CountAsks(NodeAt(i));
+    Hold(NodeAt(1), 3);
+    Hold(NodeAt(2), 3);
+    NodeAt(0).SetUnitCount(40);
+    NodeAt(0).SendUnitsTo(NodeAt(1));
+    Seconds(3);
+    NodeAt(1).SendUnitsTo(NodeAt(2));
+    Seconds(3);
+    ASSERT_EQ(captures, 2);
+    int voices = 0;
+    for (const auto& [clip, starts] : sound.ClipStarts())
+        if (clip != capture) voices += starts;
+    EXPECT_EQ(sound.ClipStarts().at(capture), captures);
+    EXPECT_GT(voices, 0);
+    EXPECT_LT(voices, asked);
 }
 
 // The battle's music: the camera's source loops the battle clip from the launch on, and stays

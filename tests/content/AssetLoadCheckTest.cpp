@@ -123,6 +123,74 @@ const BreakCase c_breaks[] = {
     {"economy_garbage",
      [](const fs::path& r) { std::ofstream(r / "Resources/Data/economy.json") << "]["; },
      "Resources/Data/economy.json", "loads"},
+    // Whole numbers of the designer data: a fraction or a number past the int range is damage,
+    // never converted.
+    {"atlas_width_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Textures/atlas.json", [](json& a) { a["Width"] = 1e300; });
+     },
+     "Textures/atlas.json", "atlas-readable"},
+    {"sound_length_not_whole",
+     [](const fs::path& r) {
+         Edit(r / "Audio/index.json", [](json& index) { index["Clips"][0]["Samples"] = 2.5; });
+     },
+     "Audio/index.json", "audio-index-readable"},
+    {"battle_count_not_whole",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/battle.json", [](json& b) { b["ArrowCount"] = 2.5; });
+     },
+     "Resources/Data/battle.json", "loads"},
+    {"balance_row_count_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/battle.json",
+              [](json& b) { b["BalanceSave"]["Levels"][0]["EnemyCount"] = -1e300; });
+     },
+     "Resources/Data/battle.json", "loads"},
+    {"map_level_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/worldmap.json",
+              [](json& w) { w["PlayerMarkerFromLevel"] = 3e9; });
+     },
+     "Resources/Data/worldmap.json", "loads"},
+    {"country_id_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/selection.json",
+              [](json& s) { s["CountryList"][0]["Id"] = 1e19; });
+     },
+     "Resources/Data/selection.json", "loads"},
+    {"economy_multiplier_not_whole",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/economy.json", [](json& e) { e["WinMultipliers"][0] = 1.5; });
+     },
+     "Resources/Data/economy.json", "loads"},
+    {"chest_time_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/lootboxes.json",
+              [](json& l) { l["Boxes"][0]["OpenTime"]["Hours"] = 1e300; });
+     },
+     "Resources/Data/lootboxes.json", "loads"},
+    {"shelf_capacity_of_the_wrong_type",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/lootboxes.json", [](json& l) { l["ShelfCapacity"] = true; });
+     },
+     "Resources/Data/lootboxes.json", "loads"},
+    {"event_cost_not_whole",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/events.json",
+              [](json& e) { e["MoneyCrisisEvent"]["Cost"] = 2.5; });
+     },
+     "Resources/Data/events.json", "loads"},
+    {"zombie_defence_cost_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/zombies.json",
+              [](json& z) { z["ZombieDefenceUpgrade"]["Cost"] = 1e300; });
+     },
+     "Resources/Data/zombies.json", "loads"},
+    {"shell_money_past_int",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/shell.json", [](json& s) { s["CheatMoney"] = 2147483648.0; });
+     },
+     "Resources/Data/shell.json", "loads"},
 };
 }  // namespace
 

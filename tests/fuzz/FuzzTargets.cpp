@@ -13,7 +13,9 @@
 #include "platform/assets/TextureAtlas.h"
 #include "platform/audio/AudioIndex.h"
 #include "platform/core/GameError.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
+#include "platform/render/AnimatorTweens.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/services/StandInNotifications.h"
 #include "platform/store/PreferenceStore.h"
@@ -138,9 +140,15 @@ void ConsoleInput(const uint8_t* data, size_t size) {
     }
 }
 
-// One text through every reader of the game's data files.
+// One text through every reader of the game's data files that the engine holds: the atlas,
+// the world data, the audio index and the animation tweens.
 void AssetInput(const uint8_t* data, size_t size) {
     const std::string text = Text(data, size);
+    // The tweens' reader, as its loader calls it: anything it throws is the damage it reports.
+    try {
+        AnimatorTweens::FromJson(JsonReader::Parse(text));
+    } catch (const std::exception&) {
+    }
     try {
         TextureAtlas::Parse(text, "fuzz atlas");
     } catch (const GameError&) {

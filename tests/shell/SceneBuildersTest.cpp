@@ -7,10 +7,14 @@
 
 #include "ShellFixture.h"
 #include "ads/AdsWork.h"
+#include "platform/assets/Resources.h"
+#include "platform/audio/HeadlessSound.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/TapSound.h"
 #include "scenes/BootScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/TestScene.h"
+#include "shell/ShellSettings.h"
 
 class SceneBuilders : public ShellFixture {
 protected:
@@ -46,6 +50,25 @@ TEST_F(SceneBuilders, TheMenusPlayButtonLeadsThroughGameplayToTheWorldMap) {
     Press("Play");
     Seconds(2);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Gameplay", c_worldMapScene}));
+}
+
+// A press is heard, and heard to its end when it leads to the next scene: the tap's source
+// outlives the loads.
+TEST_F(SceneBuilders, APressIsHeardOverTheScenesItLeadsTo) {
+    KeepAnAdManager();
+    const HeadlessSound sound(engine(), Resources::Root() / "Audio");
+    Load("Menu");
+    Frames(1);
+    SceneObject* object = scene().Find("Tap Sound");
+    ASSERT_NE(object, nullptr);
+    const Ref<TapSound> tap = object->GetComponent<TapSound>();
+    Press("Play");
+    Seconds(2);
+    ASSERT_EQ(ActiveScene(), c_worldMapScene);
+    EXPECT_TRUE(tap);
+    const auto taps = sound.ClipStarts().find(ShellSettings::Load().TapSound);
+    ASSERT_NE(taps, sound.ClipStarts().end());
+    EXPECT_EQ(taps->second, 1);
 }
 
 TEST_F(SceneBuilders, WithoutTheAdManagerTheMenuSendsTheRunThroughTheBoot) {

@@ -51,8 +51,8 @@ TextureAtlas TextureAtlas::Parse(const std::string& jsonText, const std::string&
     try {
         const json doc = JsonReader::Parse(jsonText);
         atlas._image = doc.at("Image").get<std::string>();
-        atlas._width = doc.value("Width", 0);
-        atlas._height = doc.value("Height", 0);
+        atlas._width = JsonReader::WholeOr(doc, "Width", 0);
+        atlas._height = JsonReader::WholeOr(doc, "Height", 0);
         for (const auto& [name, entry] : doc.at("Sprites").items())
             atlas._sprites.emplace(name, SpriteOf(name, entry, atlas._image));
     } catch (const json::exception& e) {

@@ -43,8 +43,10 @@ void AudioSourcePlayer::Carry(AudioSource& source, const AudioSource::Request& r
 }
 
 void AudioSourcePlayer::Start(AudioSource& source, const AudioSource::Request& request, bool main) {
+    const std::shared_ptr<const AudioClip> clip = Find(request.clip);
+    if (clip && request.volume > 0) ++_clipStarts[request.clip];
     const AudioMixer::VoiceId voice =
-        _mixer.Start(Find(request.clip), request.volume, request.pitch, request.loop);
+        _mixer.Start(clip, request.volume, request.pitch, request.loop);
     _playing.push_back({&source, voice, request.volume, main});
 }
 

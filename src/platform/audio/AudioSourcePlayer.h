@@ -24,6 +24,10 @@ public:
 
     void Update(const Scene& scene);
 
+    // How many times each clip has started since the player was made, one-shots included: what
+    // a listener hears begin. A clip the index lacks, or one asked for silently, starts nothing.
+    const std::map<std::string, int>& ClipStarts() const { return _clipStarts; }
+
 private:
     struct Playing {
         Ref<AudioSource> source;
@@ -43,4 +47,5 @@ private:
     Clips _clips;
     std::vector<Playing> _playing;
     std::set<std::string> _reportedMissing;
+    std::map<std::string, int> _clipStarts;
 };

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSourcePlayer.h"
@@ -24,6 +26,9 @@ public:
 
     // For the run: without the clips' index the run goes on with the error logged and no sound.
     static std::unique_ptr<HeadlessSound> Open(Engine& engine);
+
+    // Counted as the window's player counts them: skipping the silent samples skips no start.
+    const std::map<std::string, int>& ClipStarts() const { return _player->ClipStarts(); }
 
 private:
     void Update();

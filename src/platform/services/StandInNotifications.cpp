@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 using nlohmann::json;
@@ -35,32 +36,21 @@ T ValueOr(const json& j, const char* key, T fallback) {
     }
 }
 
-// The whole number at `key` when it lies in [low, high]; throws like a field of the wrong type.
-int64_t WholeIn(const json& j, const char* key, int64_t low, int64_t high) {
-    const json& value = j.at(key);
-    if (!value.is_number_integer() ||
-        (value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(high)) ||
-        value.get<int64_t>() < low || value.get<int64_t>() > high)
-        throw json::out_of_range::create(406, std::string("\"") + key + "\" is out of range",
-                                         &value);
-    return value.get<int64_t>();
-}
-
 int64_t WholeOr(const json& j, const char* key, int64_t fallback) {
     try {
-        return WholeIn(j, key, INT32_MIN, INT32_MAX);
+        return JsonReader::WholeAt<int64_t>(j, key, INT32_MIN, INT32_MAX);
     } catch (const json::exception&) {
         return fallback;
     }
 }
 
 Notification FromJson(const json& j) {
-    return {int(WholeIn(j, "id", 1, StandInNotifications::c_highestId)),
+    return {JsonReader::WholeAt(j, "id", 1, StandInNotifications::c_highestId),
             j.at("channel").get<std::string>(),
             j.at("title").get<std::string>(),
             j.at("text").get<std::string>(),
-            DateTime::FromUnixSeconds(
-                WholeIn(j, "fireTime", DateTime::c_earliestStored, DateTime::c_latestStored)),
+            DateTime::FromUnixSeconds(JsonReader::WholeAt(j, "fireTime", DateTime::c_earliestStored,
+                                                          DateTime::c_latestStored)),
             ValueOr<std::string>(j, "smallIcon", ""),
             ValueOr<std::string>(j, "largeIcon", "")};
 }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
+
 using nlohmann::json;
 
 namespace {
@@ -28,19 +30,6 @@ const json* ValueOf(const json& entry, const char* type) {
     const auto value = entry.find("value");
     if (tag == entry.end() || value == entry.end() || *tag != type) return nullptr;
     return &*value;
-}
-
-std::optional<int32_t> ToInt32(const json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<uint64_t>();
-        if (u > uint64_t(std::numeric_limits<int32_t>::max())) return std::nullopt;
-        return int32_t(u);
-    }
-    if (!v.is_number_integer()) return std::nullopt;
-    const auto i = v.get<int64_t>();
-    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return int32_t(i);
 }
 
 // A number a 32-bit float can hold; a larger one does not fit the type.
@@ -70,7 +59,7 @@ bool AllOf(const json& list, bool (*fits)(const json&)) {
     return true;
 }
 bool FitsInt(const json& v) {
-    return ToInt32(v).has_value();
+    return JsonReader::TryWhole<int32_t>(v).has_value();
 }
 bool FitsVector3(const json& v) {
     return ToVector3(v).has_value();
@@ -111,7 +100,7 @@ std::optional<bool> AsBool(const json& entry) {
 
 std::optional<int32_t> AsInt(const json& entry) {
     const json* v = ValueOf(entry, kInt);
-    return v ? ToInt32(*v) : std::nullopt;
+    return v ? JsonReader::TryWhole<int32_t>(*v) : std::nullopt;
 }
 
 std::optional<float> AsFloat(const json& entry) {
@@ -127,11 +116,10 @@ std::optional<std::string> AsString(const json& entry) {
 
 std::optional<DateTime> AsTime(const json& entry) {
     const json* v = ValueOf(entry, kTime);
-    if (!v || !v->is_number_integer()) return std::nullopt;
-    const int64_t seconds = v->get<int64_t>();
-    if (seconds < DateTime::c_earliestStored || seconds > DateTime::c_latestStored)
+    const std::optional<int64_t> seconds = v ? JsonReader::TryWhole<int64_t>(*v) : std::nullopt;
+    if (!seconds || *seconds < DateTime::c_earliestStored || *seconds > DateTime::c_latestStored)
         return std::nullopt;
-    return DateTime::FromUnixSeconds(seconds);
+    return DateTime::FromUnixSeconds(*seconds);
 }
 
 std::optional<std::vector<int32_t>> AsIntList(const json& entry) {
@@ -139,7 +127,7 @@ std::optional<std::vector<int32_t>> AsIntList(const json& entry) {
     if (!v || !v->is_array() || !AllOf(*v, FitsInt)) return std::nullopt;
     std::vector<int32_t> out;
     out.reserve(v->size());
-    for (const auto& i : *v) out.push_back(*ToInt32(i));
+    for (const auto& i : *v) out.push_back(*JsonReader::TryWhole<int32_t>(i));
     return out;
 }
 

@@ -1,5 +1,5 @@
 // A pressable button: a click (press and release on it) invokes onClick while it is
-// interactable.
+// interactable, with the scene's tap sound.
 #pragma once
 
 #include "platform/core/Event.h"

@@ -1,12 +1,12 @@
 #include "worldmap/model/SaveDataRegion.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 using nlohmann::json;
@@ -20,22 +20,11 @@ void Dropped(const std::string& what) {
     Log::Warning("A stored region record has " + what + "; dropped it and kept the rest");
 }
 
-std::optional<int32_t> Int32(const json& value) {
-    if (value.is_number_unsigned())
-        return value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
-                   ? std::optional<int32_t>(int32_t(value.get<uint64_t>()))
-                   : std::nullopt;
-    if (!value.is_number_integer()) return std::nullopt;
-    const int64_t i = value.get<int64_t>();
-    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return int32_t(i);
-}
-
 std::optional<ProvinceChange> Change(const json& pair) {
     if (!pair.is_object() || !pair.contains("PovinceID") || !pair.contains("FractionId"))
         return std::nullopt;
-    const auto province = Int32(pair["PovinceID"]), fraction = Int32(pair["FractionId"]);
+    const auto province = JsonReader::TryWhole<int32_t>(pair["PovinceID"]),
+               fraction = JsonReader::TryWhole<int32_t>(pair["FractionId"]);
     if (!province || !fraction) return std::nullopt;
     return ProvinceChange{*province, *fraction};
 }
@@ -54,7 +43,7 @@ void ReadChanges(const json& list, std::vector<ProvinceChange>& out) {
 void ReadCounters(const json& list, const char* key, std::vector<int32_t>& out) {
     if (!list.is_array()) return Dropped(std::string("\"") + key + "\" that is not a list");
     for (const json& value : list) {
-        const auto counter = Int32(value);
+        const auto counter = JsonReader::TryWhole<int32_t>(value);
         if (!counter) Dropped(std::string("a \"") + key + "\" counter that does not read");
         out.push_back(counter.value_or(0));
     }
@@ -83,8 +72,8 @@ void to_json(json& j, const ProvinceChange& change) {
 }
 
 void from_json(const json& j, ProvinceChange& change) {
-    j.at("PovinceID").get_to(change.PovinceID);
-    j.at("FractionId").get_to(change.FractionId);
+    change.PovinceID = JsonReader::WholeAt<int>(j, "PovinceID");
+    change.FractionId = JsonReader::WholeAt<int>(j, "FractionId");
 }
 
 void to_json(json& j, const SaveDataRegion& record) {
@@ -112,7 +101,7 @@ void from_json(const json& j, SaveDataRegion& record) {
             Dropped("an \"IsDirty\" that is not a bool");
     }
 
-    int layout = Int32(j.value("Layout", json(1))).value_or(1);
+    int layout = JsonReader::TryWhole<int32_t>(j.value("Layout", json(1))).value_or(1);
     if (layout < 2) {
         RemoveDuplicatePairs(record.ProvChanges);
         layout = 2;

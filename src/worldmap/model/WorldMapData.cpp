@@ -43,37 +43,16 @@ std::vector<Vector2> OutlinePoints(const json& outline, Vector2 origin) {
     return points;
 }
 
-// An id of the map: a whole number in the int range, since a fraction or a number past it names
-// nothing.
-int WholeId(const json& id) {
-    if (!id.is_number_integer() || id.get<int64_t>() < INT32_MIN || id.get<int64_t>() > INT32_MAX)
-        throw GameError("an id is not a whole number of the int range");
-    return id.get<int>();
-}
-
-// Corners of the province's triangles: whole numbers only, since a fraction or a number past the
-// index range has no corner to name.
-std::vector<uint32_t> TriangleCorners(const json& triangles) {
-    std::vector<uint32_t> corners;
-    corners.reserve(triangles.size());
-    for (const json& corner : triangles) {
-        if (!corner.is_number_unsigned() || corner.get<uint64_t>() > UINT32_MAX)
-            throw GameError("a triangle corner is not a whole number of the index range");
-        corners.push_back(corner.get<uint32_t>());
-    }
-    return corners;
-}
-
 WorldMapData::ProvinceData ParseProvince(const json& p) {
     WorldMapData::ProvinceData province;
     province.Name = p.at("Name").get<std::string>();
     const json& position = p.at("Position");
     province.Position = {position.at(0).get<float>(), position.at(1).get<float>()};
-    province.Fraction = p.contains("Fraction") ? WholeId(p.at("Fraction")) : -1;
+    province.Fraction = JsonReader::WholeOr(p, "Fraction", -1);
     province.RadiousOverride = p.value("RadiousOverride", 0.f);
     province.Shape =
         Sprite::MakePolygon(province.Name, OutlinePoints(p.at("Outline"), province.Position),
-                            TriangleCorners(p.at("Triangles")));
+                            JsonReader::WholeList<uint32_t>(p, "Triangles"));
     return province;
 }
 
@@ -91,7 +70,7 @@ WorldMapData::RegionData ParseRegion(const json& r) {
 }
 
 WorldMapData::LinkEnd ParseLinkEnd(const json& end) {
-    return {end.at("Region").get<std::string>(), WholeId(end.at("Province"))};
+    return {end.at("Region").get<std::string>(), JsonReader::WholeAt<int>(end, "Province")};
 }
 
 WorldMapData::FractionData ParseFraction(const json& f) {

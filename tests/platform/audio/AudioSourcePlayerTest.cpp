@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "platform/audio/AudioSourcePlayer.h"
 #include "platform/core/EngineFixture.h"
@@ -116,3 +118,18 @@ TEST_F(AudioSourcePlayerTest, AnUnknownClipIsLoggedOnceAndEndsAtOnce) {
     EXPECT_EQ(errors, 1);
 }
 }  // namespace
+
+// What a listener hears begin: each start of a clip, one-shots too; a clip nobody has, or one
+// asked for at no loudness, starts nothing.
+TEST_F(AudioSourcePlayerTest, CountsTheClipsThatStart) {
+    AudioSource& source = MakeSource("tone", false);
+    source.Play();
+    source.PlayOneShot("blip");
+    source.PlayOneShot("blip");
+    source.PlayOneShot("missing");
+    source.PlayOneShot("blip", 0);
+    Hear();
+    source.Play();
+    Hear();
+    EXPECT_EQ(player.ClipStarts(), (std::map<std::string, int>{{"blip", 2}, {"tone", 2}}));
+}

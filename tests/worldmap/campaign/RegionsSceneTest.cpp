@@ -10,6 +10,7 @@
 #include "battle/GameManager.h"
 #include "battle/Node.h"
 #include "platform/assets/Resources.h"
+#include "platform/audio/HeadlessSound.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/AudioSource.h"
@@ -25,6 +26,7 @@
 #include "services/PopUpsManager.h"
 #include "shell/EndStageController.h"
 #include "shell/MenuUI.h"
+#include "shell/ShellSettings.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/MapCameraSettings.h"
@@ -183,6 +185,33 @@ TEST_F(RegionsSceneRun, TheTopBarTheBattleAndTheWinScreenTellWhatThePlayerHas) {
     Frames(1);
     EXPECT_EQ(ShownText("LevelText"), "LEVEL 8");
 }
+
+// The end of a battle is heard: the win screen's sting as it shows after a win, the lose
+// screen's after a loss, each once and only its own.
+class EndScreenStings : public RegionsSceneRun, public testing::WithParamInterface<bool> {};
+
+TEST_P(EndScreenStings, PlayOnceAsTheirScreenShows) {
+    const bool won = GetParam();
+    const HeadlessSound sound(engine, Resources::Root() / "Audio");
+    const ShellSettings shell = ShellSettings::Load();
+    const auto heard = [&sound](const std::string& clip) {
+        const auto it = sound.ClipStarts().find(clip);
+        return it == sound.ClipStarts().end() ? 0 : it->second;
+    };
+    Load();
+    AttackFirstTarget();
+    Frames(1);
+    if (won)
+        PressKey(KeyCode::F1);
+    else
+        GameManager::Instance->OnLoseEvent.Invoke();
+    Seconds(1);
+    EXPECT_EQ(heard(shell.WinSound), won ? 1 : 0);
+    EXPECT_EQ(heard(shell.LoseSound), won ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, EndScreenStings, testing::Bool(),
+                         [](const auto& info) { return info.param ? "won" : "lost"; });
 
 // Escape closes the window on top, then the one under it; with none up it changes nothing.
 TEST_F(RegionsSceneRun, EscapeClosesTheTopWindowFirst) {

@@ -239,6 +239,9 @@ export function shellData() {
     ['UnlockAllSkinCount', 100, 'MenuUI UnlockAll: the HatsCount and FacesCount it stores.'],
     ['CheatMoney', 50000, 'CheatCommand: the money it adds when it starts.'],
     ['MenuMusic', 'map', 'Menu scene: the clip the main camera plays (switched off by the Music setting).'],
+    ['TapSound', 'tap', 'Clip every button press plays once, in every scene.'],
+    ['WinSound', 'win', 'Clip the win screen plays once as it shows.'],
+    ['LoseSound', 'loss', 'Clip the lose screen plays once as it shows.'],
     ['NotificationChannel', { Id: 'borderfall_main', Name: 'Borderfall', Description: 'Chests and world events' }, 'Local notification channel settings.'],
   ]);
 }
