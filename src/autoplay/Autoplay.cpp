@@ -9,9 +9,12 @@
 #include "economy/Money.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/ui/Text.h"
 #include "scenes/RegionsScene.h"
 #include "skins/catalogue/SkinArray.h"
+#include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/ProvinceUpgradeSystem.h"
+#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/WorldState.h"
@@ -335,6 +338,8 @@ bool Autoplay::AnswerPopUp() {
         _adTried = false;
     }
     if (_screen.PopUpAsksYesNo()) return AnswerYesNo(name);
+    if (const auto* attack = dynamic_cast<const EnemyAttackPopUp*>(_screen.ShownPopUp()))
+        return AnswerEnemyAttack(*attack);
     if (_screen.PopUpAsksOk()) {
         if (!TapIfShown(_screen.PopUpButtonNamed("Ok"))) return false;
         _report.MapEvent(Level::Current(), name, "ok");
@@ -361,6 +366,18 @@ bool Autoplay::AnswerYesNo(const std::string& event) {
     }
     if (!TapIfShown(button)) return false;
     _report.MapEvent(Level::Current(), event, answer);
+    return true;
+}
+
+// An enemy attack is met with the defence by ad, which keeps the province; when the ad brings no
+// reward and the window stays, the province is given up.
+bool Autoplay::AnswerEnemyAttack(const EnemyAttackPopUp& attack) {
+    const std::string what = attack._text ? attack._text->GetText() : "";
+    const char* button = _adTried ? "GiveUp" : "PaidDefence";
+    if (!TapIfShown(_screen.PopUpButtonNamed(button))) return false;
+    _report.Note("enemy attack at level " + std::to_string(Level::Current()) + ": \"" + what +
+                 "\", " + (_adTried ? "given up" : "defended by ad"));
+    _adTried = true;
     return true;
 }
 
@@ -738,6 +755,8 @@ void Autoplay::MapVisited() {
         _report.Note("the stored game goes on with its country; --country " + _options.country +
                      " is not used");
     _skinMenuSeen = _packShopAsked = _shelfLooked = false;
+    // A window shown again on a new visit is a new question.
+    _answering.clear();
     if (_levelAtVisit < 0) NewSkins();
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();

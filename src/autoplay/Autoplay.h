@@ -25,6 +25,7 @@
 
 class Engine;
 
+class EnemyAttackPopUp;
 class Autoplay {
 public:
     // Game seconds without any step forward (a scene, a battle begun or ended, a base taken)
@@ -51,6 +52,7 @@ private:
     bool SearchCountry();
     bool AnswerPopUp();
     bool AnswerYesNo(const std::string& event);
+    bool AnswerEnemyAttack(const EnemyAttackPopUp& attack);
     bool Nuke();
     bool StrikeWeakest();
     bool Fight();

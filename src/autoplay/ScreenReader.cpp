@@ -163,13 +163,11 @@ std::optional<Vector2> ScreenReader::PopUpButton() {
     return ButtonUnder(shown->GetObject());
 }
 
-namespace {
-const PopUp* ShownPopUp() {
+const PopUp* ScreenReader::ShownPopUp() const {
     const PopUpsManager* popUps = PopUpsManager::_intstance.Get();
     const PopUp* shown = popUps ? popUps->CurrentPopUp() : nullptr;
     return shown && shown->GetObject().ActiveInHierarchy() ? shown : nullptr;
 }
-}  // namespace
 
 bool ScreenReader::AdRunning() const {
     using DrovaneGames::DrovaneAds::AdsWork;

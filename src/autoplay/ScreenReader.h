@@ -21,6 +21,7 @@ class Engine;
 class FractionSelector;
 class MultiControlSystem;
 class Node;
+class PopUp;
 class ShelfSlot;
 class SceneObject;
 class TermsDialogPanel;
@@ -68,6 +69,8 @@ public:
     std::optional<Vector2> PopUpButton();
     // The window on screen: its object's name (empty without one) and its button of that name.
     std::string PopUpName() const;
+    // The pop-up window on screen, or null.
+    const PopUp* ShownPopUp() const;
     std::optional<Vector2> PopUpButtonNamed(const std::string& name);
     // A map event asking yes or no, and one with a single OK.
     bool PopUpAsksYesNo() const;

@@ -14,7 +14,9 @@
 
 namespace {
 constexpr float c_labelScale = 0.02f;
-constexpr Vector3 c_labelOffset{0, -0.12f, 0};
+// The count is drawn on the lower half of the ball, inside the room the bases keep clear of each
+// other, so it never lies over another base or its count.
+constexpr Vector3 c_labelOffset{0, -0.03f, 0};
 constexpr Vector3 c_shadowOffset{0.004f, -0.004f, 0};
 constexpr Vector3 c_statusOffset{0.08f, 0.08f, 0};
 constexpr float c_statusRadius = 0.03f;

@@ -1,7 +1,9 @@
 #include "battle/MapGenerator.h"
 
+#include <cmath>
 #include <map>
 
+#include "battle/BaseSpread.h"
 #include "battle/GameManager.h"
 #include "battle/Node.h"
 #include "economy/BalanceSetting.h"
@@ -54,12 +56,26 @@ int MapGenerator::VikingBudget(const Region& region) const {
                          int(region.Provinces.size()) - 1);
 }
 
+std::vector<Vector3> MapGenerator::BasePlaces(const Region& area, float ballRadius) {
+    std::vector<Vector3> places;
+    for (const ProvincePtr& province : area.Provinces) places.push_back(province->Pos());
+    BaseSpread::Spread(places, 2 * BallReach(area, ballRadius));
+    return places;
+}
+
+float MapGenerator::BallReach(const Region& area, float ballRadius) {
+    return ballRadius * std::abs(c_mirroredScale.y) * c_nodeScale *
+           RegionHelper::GetRegionSize(area).x;
+}
+
 void MapGenerator::PlaceNodes(Region& region) {
     Scene& scene = GetObject().GetScene();
     const float angle = region.GetTransform().Angle();
     const float sizeFactor = c_nodeScale * RegionHelper::GetRegionSize(region).x;
-    for (const ProvincePtr& province : region.Provinces) {
-        SceneObject& object = scene.Instantiate(_nodeTemplate, province->Pos());
+    const std::vector<Vector3> places = BasePlaces(region, _ballRadius);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const ProvincePtr& province = region.Provinces[i];
+        SceneObject& object = scene.Instantiate(_nodeTemplate, places[i]);
         Node* node = object.GetComponent<Node>();
         if (!node) throw GameError("The node template makes no Node");
         Transform& transform = object.GetTransform();

@@ -12,7 +12,6 @@
 namespace {
 // The body grows from half size at 0 units to full size at 25 units.
 constexpr float c_bodyScaleMin = 0.01f;
-constexpr float c_bodyScaleMax = 0.03f;
 constexpr float c_bodyCountOffset = 25;
 constexpr float c_bodyCountSpan = 50;
 constexpr double c_productionDelay = 2;

@@ -12,6 +12,8 @@
 class Node final : public Component, public INode {
 public:
     static constexpr int c_capturedMaxUnit = 50;
+    // The ball's scale at its largest, which it reaches at 25 units.
+    static constexpr float c_bodyScaleMax = 0.03f;
 
     static constexpr int c_playerFraction = 0;
 

@@ -14,6 +14,7 @@
 #include "battle/MapGenerator.h"
 #include "battle/MultiControlSystem.h"
 #include "battle/NewLevelSystem.h"
+#include "battle/Node.h"
 #include "battle/PoolUnits.h"
 #include "battle/ProgressBar.h"
 #include "battle/ProgressBarGameManager.h"
@@ -254,6 +255,7 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     battle.AddComponent<BattleDump>()._manager = &manager;
     MapGenerator& generator = battle.AddComponent<MapGenerator>();
     generator._nodeTemplate = BattleTemplates::Node(settings);
+    generator._ballRadius = settings.NodeBodySize * Node::c_bodyScaleMax;
     generator.StartUnits = &startUnits;
     generator.OnFractionInBattle.AddListener(AIGlobalMapManager::BlockFromWorldTurn);
     manager._generator = &generator;

@@ -66,12 +66,16 @@ constexpr Vector2 c_flagSize{150, 100};
 constexpr float c_flagLeft = 95;
 constexpr float c_nameLeft = 200;
 constexpr float c_tickWidth = 100;
+constexpr float c_rowLinesInset = 20;  // the name and the note keep this far from the row's edges
+constexpr Vector2 c_noMatchSize{900, 100};
+constexpr float c_noMatchTop = 220;
 constexpr Color c_barColor{0.08f, 0.1f, 0.14f, 0.85f};
 constexpr Color c_panelColor{0.12f, 0.14f, 0.19f, 1};
 constexpr Color c_rowColor{0.18f, 0.21f, 0.28f, 1};
 constexpr Color c_highlightColor{0.95f, 0.75f, 0.2f, 0.35f};
 constexpr Color c_tickColor{0.98f, 0.82f, 0.3f, 1};
 constexpr Color c_textColor = Color::White();
+constexpr Color c_noteColor{0.72f, 0.76f, 0.84f, 1};
 constexpr Color c_startColor{0.3f, 0.7f, 0.35f, 1};
 
 SceneObject& Child(Scene& scene, SceneObject& parent, const char* name) {
@@ -121,7 +125,10 @@ RegionFractionsSystem& MakeMap(Scene& scene) {
 
 // A dark veil over the whole map, transparent until the first selection.
 SelectorMask& MakeMask(Scene& scene, const SelectionSettings& settings) {
-    const Vector2 half = MapCameraSettings::Load().DragBounds;
+    // Reaching a whole map's width and height out from the centre, it covers the map wherever
+    // the camera looks.
+    const Rect map = MapCameraSettings::Load().DragBounds;
+    const Vector2 half{map.width, map.height};
     SceneObject& object = scene.CreateObject("Selector Mask");
     SpriteRenderer& veil = SpriteOn(object, c_veilOrder);
     veil.sprite = Sprite::MakePolygon(
@@ -187,6 +194,11 @@ DisplayingList& MakeList(UiBuilder& panel, GameStartScene::Parts& parts) {
     scroller._scrollRect = &scroll;
     scroller._contentPanel = scroll.content;
     list._autoScroller = &scroller;
+    Text& noMatch = panel.Label("No Match", "No country by that name",
+                                UiAnchors::At({0.5f, 1}, c_noMatchSize, {0, -c_noMatchTop}), 44);
+    noMatch.color = c_noteColor;
+    noMatch.GetObject().SetActive(false);
+    list._noMatch = &noMatch.GetObject();
     parts.rows = &list;
     return list;
 }
@@ -281,9 +293,17 @@ ObjectTemplate CountryRow() {
         Text& name = inside.Label("Name", "", UiAnchors::Stretch(), 44);
         name.alignment = TextAnchor::MiddleLeft;
         name.color = c_textColor;
-        name.GetComponent<RectTransform>()->sizeDelta = {-c_nameLeft - c_tickWidth, 0};
-        name.GetComponent<RectTransform>()->anchoredPosition = {(c_nameLeft - c_tickWidth) / 2, 0};
         row._text = &name;
+        Text& note = inside.Label("Note", "", UiAnchors::Stretch(), 34);
+        note.alignment = TextAnchor::LowerLeft;
+        note.color = c_noteColor;
+        for (Text* line : {&name, &note}) {
+            RectTransform& lineRect = *line->GetComponent<RectTransform>();
+            lineRect.sizeDelta = {-c_nameLeft - c_tickWidth, -c_rowLinesInset};
+            lineRect.anchoredPosition = {(c_nameLeft - c_tickWidth) / 2, 0};
+        }
+        note.GetObject().SetActive(false);
+        row._note = &note;
         return root;
     };
 }

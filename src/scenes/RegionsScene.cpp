@@ -48,6 +48,7 @@
 #include "shell/MenuUI.h"
 #include "shell/OpenOnSomeLevel.h"
 #include "shell/OpenWithLevel.h"
+#include "shell/PressOnDrag.h"
 #include "shell/RestartScene.h"
 #include "shell/ShellSettings.h"
 #include "skins/SkinSystem.h"
@@ -113,6 +114,7 @@ constexpr int c_mapWindowOrder = 15;
 constexpr int c_endScreenOrder = 20;
 constexpr int c_loadingOrder = 40;
 constexpr Vector2 c_zoomButtonSize{140, 140};
+constexpr Vector2 c_playLabelSize{900, 120};
 constexpr Vector2 c_endBoxSize{900, 600};
 constexpr Vector2 c_edgeMarkerSize{90, 90};
 constexpr Color c_dimColor{0, 0, 0, 0.6f};
@@ -321,23 +323,39 @@ void MakeMapCamera(CameraToRegion& camera, ScaleRegionBallsSystem& scaler,
     zoom._scaleRegionBallSystem = &scaler;
 }
 
-// The zoom buttons, and the control that opens the map for taps once it is on screen.
-SceneObject& MakeMapControls(UiBuilder& mapUi, CameraToRegion& camera,
-                             RegionFractionsSystem& campaign, RegionsScene::Parts& parts) {
-    UiBuilder& zoom = mapUi.Panel("Zoom", UiAnchors::At({1, 0}, {160, 340}, {-110, 260}));
-    CameraZoom* zoomer = camera.GetComponent<CameraZoom>();
-    zoom.Button("ZoomIn", "+", UiAnchors::At({0.5f, 1}, c_zoomButtonSize, {0, -80}))
-        .onClick.AddListener([zoomer] { zoomer->MakeZoom(1); });
-    zoom.Button("ZoomOut", "-", UiAnchors::At({0.5f, 0}, c_zoomButtonSize, {0, 80}))
-        .onClick.AddListener([zoomer] { zoomer->MakeZoom(-1); });
-    zoom.Object().SetActive(false);
+// The see-through control over the whole map that opens it for input: a tap, a drag or the
+// wheel anywhere. Its label stands low on the screen, clear of the player's ball in the middle.
+SceneObject& MakePlayControl(UiBuilder& mapUi, RegionFractionsSystem& campaign) {
     Button& play = mapUi.Button("Play", "Tap to play", UiAnchors::Stretch());
-    play.GetObject().GetComponent<Image>()->color = Color::Clear();
     SceneObject& playObject = play.GetObject();
+    playObject.GetComponent<Image>()->color = Color::Clear();
+    playObject.AddComponent<PressOnDrag>();
+    if (SceneObject* label = playObject.FindChild("Text"))
+        UiAnchors::At({0.5f, 0.3f}, c_playLabelSize).ApplyTo(*label->GetComponent<RectTransform>());
     play.onClick.AddListener([&campaign] {
         GameStateManager::SetState(GameState::Region);
         campaign.StartMapGame();
     });
+    return playObject;
+}
+
+// The zoom buttons with the home button between them, and the control that opens the map for
+// taps once it is on screen.
+SceneObject& MakeMapControls(UiBuilder& mapUi, CameraToRegion& camera,
+                             RegionFractionsSystem& campaign, RegionsScene::Parts& parts) {
+    UiBuilder& zoom = mapUi.Panel("Zoom", UiAnchors::At({1, 0}, {160, 480}, {-110, 330}));
+    CameraZoom* zoomer = camera.GetComponent<CameraZoom>();
+    zoom.Button("ZoomIn", "+", UiAnchors::At({0.5f, 1}, c_zoomButtonSize, {0, -80}))
+        .onClick.AddListener([zoomer] { zoomer->MakeZoom(1); });
+    const Ref<CampaignCamera> moves = campaign._camera;
+    zoom.Button("Home", "Home", UiAnchors::At({0.5f, 0.5f}, c_zoomButtonSize))
+        .onClick.AddListener([moves] {
+            if (moves) moves->MoveHome();
+        });
+    zoom.Button("ZoomOut", "-", UiAnchors::At({0.5f, 0}, c_zoomButtonSize, {0, 80}))
+        .onClick.AddListener([zoomer] { zoomer->MakeZoom(-1); });
+    zoom.Object().SetActive(false);
+    SceneObject& playObject = MakePlayControl(mapUi, campaign);
     // Gone once the map takes taps or a battle covers it.
     const auto hide = [&playObject] { playObject.SetActive(false); };
     parts.battle.state->ToRegion.AddListener(hide);
@@ -378,12 +396,15 @@ MapWindow MakeWindow(UiBuilder& canvas, const char* name) {
 }
 
 // The line under an end screen's title telling what the battle won or lost.
-void MakeSummary(const MapWindow& window, bool won, GameManager& manager, const UiAnchors& at,
-                 int fontSize) {
+void MakeSummary(const MapWindow& window, bool won, GameManager& manager,
+                 const RegionFractionsSystem& campaign, const UiAnchors& at, int fontSize) {
     auto& summary = window.screen.AddComponent<BattleSummary>();
     summary._won = won;
     summary._text = &window.box.Label("Summary", "", at, fontSize);
-    manager.OnBattleStartEvent.AddListener([&summary] { summary.RememberStart(); });
+    manager.OnBattleStartEvent.AddListener([&summary, &campaign] {
+        const ProvincePtr& province = campaign.BattleProvince();
+        summary.RememberStart(province ? province->Name() : std::string());
+    });
 }
 
 // A sting heard once each time the screen shows.
@@ -395,11 +416,11 @@ void AddSting(SceneObject& screen, const std::string& clip) {
 
 // The lose screen: its one button lets the AI countries move and reloads the map.
 void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
-                    const ShellSettings& shell) {
+                    const RegionFractionsSystem& campaign, const ShellSettings& shell) {
     const MapWindow window = MakeWindow(canvas, "Lose Screen");
     AddSting(window.screen, shell.LoseSound);
-    window.box.Label("Title", "Defeat", UiAnchors::Center({800, 200}, {0, 120}), 96);
-    MakeSummary(window, false, manager, UiAnchors::Center({800, 60}, {0, -10}), 44);
+    window.box.Label("Title", "Defeat", UiAnchors::Center({800, 160}, {0, 170}), 96);
+    MakeSummary(window, false, manager, campaign, UiAnchors::Center({800, 120}, {0, 20}), 44);
     window.box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
         .onClick.AddListener([&end] { end.RestartGameWithAD(); });
     SceneObject& screen = window.screen;
@@ -409,26 +430,27 @@ void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& man
 // The win screen: the reward for the conquest, plain or multiplied by an ad; taking either
 // leads back to the map.
 void MakeWinScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
-                   IncomeUpgrade& income, const ShellSettings& shell) {
+                   const RegionFractionsSystem& campaign, IncomeUpgrade& income,
+                   const ShellSettings& shell) {
     const MapWindow window = MakeWindow(canvas, "Win Screen");
     AddSting(window.screen, shell.WinSound);
     window.box.Label("Title", "Victory!", UiAnchors::Center({800, 120}, {0, 235}), 96);
-    MakeSummary(window, true, manager, UiAnchors::Center({800, 50}, {0, 150}), 40);
+    MakeSummary(window, true, manager, campaign, UiAnchors::Center({800, 50}, {0, 150}), 40);
     EconomySceneParts::MakeWinReward(window.screen, window.box, income, end);
     SceneObject& screen = window.screen;
     manager.OnWinEvent.AddListener([&screen] { screen.SetActive(true); });
 }
 
-void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income,
-                    SceneObject& turnDisplay) {
+void MakeEndScreens(Scene& scene, GameManager& manager, const RegionFractionsSystem& campaign,
+                    IncomeUpgrade& income, SceneObject& turnDisplay) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "End Screens", c_endScreenOrder);
     auto& end = canvas.Object().AddComponent<EndStageController>();
     end._turnDisplay = &turnDisplay;
     end._fader = &canvas.Object().AddComponent<Animator>();
     end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
     const ShellSettings shell = ShellSettings::Load();
-    MakeWinScreen(canvas, end, manager, income, shell);
-    MakeLoseScreen(canvas, end, manager, shell);
+    MakeWinScreen(canvas, end, manager, campaign, income, shell);
+    MakeLoseScreen(canvas, end, manager, campaign, shell);
 }
 
 // A "NEW" badge in the corner of what the map shows for the first time on `level`.
@@ -488,19 +510,24 @@ void MakeEscapeCloser(Scene& scene, Button& openSettings) {
 
 // Now and then an enemy marches on the player: the window with its three answers, and the
 // chance on each visit that it is queued.
-EnemyAttackPopUp& MakeEnemyAttack(Scene& scene, const WorldAiSettings& ai) {
+EnemyAttackPopUp& MakeEnemyAttack(Scene& scene, RegionFractionsSystem& campaign,
+                                  const WorldAiSettings& ai, const CampaignSettings& settings) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Enemy Attack", c_mapWindowOrder);
     const MapWindow window = MakeWindow(canvas, "Enemy Attack Window");
     auto& popUp = window.screen.AddComponent<EnemyAttackPopUp>();
-    window.box.Label("Title", "Enemy attack!", UiAnchors::Center({800, 140}, {0, 200}), 80);
-    window.box.Label("Text", "An enemy army marches on your land.",
-                     UiAnchors::Center({800, 90}, {0, 85}), 44);
+    popUp.FractionsSystem = &campaign;
+    popUp._anyAttackText = "An enemy army marches on your land.";
+    popUp._cameraSize = settings.CaptureZoomSize;
+    popUp._cameraSpeed = settings.HomeMoveSpeed;
+    window.box.Label("Title", "Enemy attack!", UiAnchors::Center({800, 120}, {0, 220}), 80);
+    popUp._text =
+        &window.box.Label("Text", popUp._anyAttackText, UiAnchors::Center({820, 150}, {0, 90}), 44);
     window.box
-        .Button("PaidDefence", "Defend (watch an ad)", UiAnchors::Center({600, 100}, {0, -10}))
+        .Button("PaidDefence", "Defend (watch an ad)", UiAnchors::Center({600, 100}, {0, -25}))
         .onClick.AddListener([&popUp] { popUp.PaidDefenceRegion(); });
-    window.box.Button("ManualDefence", "Defend", UiAnchors::Center({600, 100}, {0, -125}))
+    window.box.Button("ManualDefence", "Fight for it", UiAnchors::Center({600, 100}, {0, -135}))
         .onClick.AddListener([&popUp] { popUp.ManualDefenceRegion(); });
-    window.box.Button("GiveUp", "Give up", UiAnchors::Center({600, 90}, {0, -235}))
+    window.box.Button("GiveUp", "Give it up", UiAnchors::Center({600, 90}, {0, -240}))
         .onClick.AddListener([&popUp] { popUp.GiveUpRegion(); });
     auto& attacks =
         scene.CreateObject("Enemy Attacks").AddComponent<EnemyAttackPlayerGlobalManager>();
@@ -663,7 +690,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         UiBuilder mapUi = UiBuilder::MakeCanvas(scene, "Map UI", c_mapUiOrder);
         parts.notifications = &MakeNotifications(scene, mapUi, scaler, settings, camera);
         MakePlayerMarker(mapUi, camera);
-        EnemyAttackPopUp& enemyAttack = MakeEnemyAttack(scene, ai);
+        EnemyAttackPopUp& enemyAttack = MakeEnemyAttack(scene, campaign, ai, settings);
         // Made before the map's play button, which covers it until the map takes taps.
         parts.events = MapEventWindows::Make({scene,
                                               mapUi,
@@ -676,7 +703,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
                                               {&enemyAttack}});
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         SceneObject& loading = MakeLoadingScreen(scene, campaign);
-        MakeEndScreens(scene, *parts.battle.manager, *campaign._income, loading);
+        MakeEndScreens(scene, *parts.battle.manager, campaign, *campaign._income, loading);
         parts.skins = SkinMenuWindow::Make(scene, [&repaint] { repaint.UpdatePlayerSkin(); });
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);

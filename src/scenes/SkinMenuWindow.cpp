@@ -202,6 +202,8 @@ PackWindow<Window> MakePackWindow(UiBuilder& canvas, const char* name, const cha
     UiBuilder& screen = canvas.Panel(name);
     screen.Object().AddComponent<Image>().color = c_backdropColor;
     auto& window = screen.Object().AddComponent<Window>();
+    // Drawn above the skin menu, so it may open while the menu holds the queue.
+    window.ShowsOverHold = true;
     UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_packBoxSize));
     box.Object().AddComponent<Image>().color = c_panelColor;
     box.Label("Title", title, UiAnchors::Top(140), 64).color = c_textColor;
@@ -365,11 +367,14 @@ Parts Make(Scene& scene, std::function<void()> repaintPlayer) {
     parts.openButton->onClick.AddListener([&window, &open, &card, &unlocker] {
         window.SetActive(true);
         open.SetActive(false);
+        // The map's windows wait for the menu rather than open under it.
+        PopUpsManager::Hold();
         OfferLockedSkin(card, unlocker);
     });
     done.onClick.AddListener([&window, &open] {
         window.SetActive(false);
         open.SetActive(true);
+        PopUpsManager::Release();
     });
     BindRepaint(parts, repaintPlayer);
     return parts;

@@ -25,7 +25,7 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-void DisplayingList::Add(const std::string& name, SpritePtr sprite) {
+void DisplayingList::Add(const std::string& name, SpritePtr sprite, const std::string& note) {
     if (!_listItemTemplate || !_contentParent) return;
     SceneObject& object =
         GetObject().GetScene().Instantiate(_listItemTemplate, _contentParent.Get());
@@ -36,6 +36,7 @@ void DisplayingList::Add(const std::string& name, SpritePtr sprite) {
         return;
     }
     row->Create(name, std::move(sprite), int(_items.size()));
+    row->ShowNote(note);
     _items.push_back(row);
     row->ItemSelected.AddListener([self = Ref<DisplayingList>(this)](DisplayingListItem& tapped) {
         if (self) self->OnItemSelected(tapped);
@@ -44,10 +45,14 @@ void DisplayingList::Add(const std::string& name, SpritePtr sprite) {
 
 void DisplayingList::ShowSearchResults(const std::string& searchText) {
     const std::string prefix = Lower(Trimmed(searchText));
+    bool anyShown = false;
     for (const Ref<DisplayingListItem>& row : _items) {
         if (!row) continue;
-        row->GetObject().SetActive(Lower(row->Name).starts_with(prefix));
+        const bool shown = Lower(row->Name).starts_with(prefix);
+        row->GetObject().SetActive(shown);
+        anyShown = anyShown || shown;
     }
+    if (_noMatch) _noMatch->SetActive(!anyShown);
 }
 
 void DisplayingList::UpdateSelectedItem(int index) {

@@ -22,13 +22,16 @@ public:
     ObjectTemplate _listItemTemplate;
     Ref<SceneObject> _contentParent;
     Ref<AutoScroller> _autoScroller;
+    // Shown while a search leaves no row on the list, so an empty list says why.
+    Ref<SceneObject> _noMatch;
 
     // The row's index, when the player taps it.
     Event<int> ItemSelected;
 
-    void Add(const std::string& name, SpritePtr sprite);
+    // A row, with an optional second line under the name (the land a flag-only country plays on).
+    void Add(const std::string& name, SpritePtr sprite, const std::string& note = {});
     // Shows the rows whose name starts with the trimmed text, in any letter case; all rows
-    // for a blank text.
+    // for a blank text; the no-match line when no row is left.
     void ShowSearchResults(const std::string& searchText);
     // Ticks the row and scrolls to it, raising nothing.
     void UpdateSelectedItem(int index);

@@ -23,6 +23,13 @@ void DisplayingListItem::Create(const std::string& name, SpritePtr sprite, int i
     if (_image) _image->sprite = std::move(sprite);
 }
 
+void DisplayingListItem::ShowNote(const std::string& note) {
+    if (!_note) return;
+    _note->SetText(note);
+    _note->GetObject().SetActive(!note.empty());
+    if (_text && !note.empty()) _text->alignment = TextAnchor::UpperLeft;
+}
+
 void DisplayingListItem::Check() {
     if (_checkMark) _checkMark->SetActive(true);
 }

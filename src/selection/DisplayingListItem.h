@@ -21,12 +21,16 @@ public:
     Ref<Image> _image;
     Ref<SceneObject> _checkMark;
     Ref<Button> _button;
+    Ref<Text> _note;  // the second line under the name, hidden when empty
 
     int Index = 0;
     std::string Name;
     Event<DisplayingListItem&> ItemSelected;
 
     void Create(const std::string& name, SpritePtr sprite, int index);
+    // Writes the second line, or hides it for an empty text; the name keeps to the upper half
+    // of the row while the line shows.
+    void ShowNote(const std::string& note);
     void Check();
     void Uncheck();
 

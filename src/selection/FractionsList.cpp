@@ -103,9 +103,17 @@ void FractionsList::DisplayFractions() {
                        "\") has no flag or no name; not shown");
             continue;
         }
-        _displayingList->Add(name, entry.Skin->Flag);
+        _displayingList->Add(name, entry.Skin->Flag, PlaysOn(entry));
         _rowEntries.push_back(i);
     }
+}
+
+// A flag-only entry says whose land it plays on ("plays as Algeria"); a country of the map
+// plays on its own and says nothing.
+std::string FractionsList::PlaysOn(const DropdownFraction& entry) const {
+    if (!entry.Name.ends_with(c_noMapSuffix)) return {};
+    const Fraction* land = Fraction::ById(entry.Id);
+    return land ? "plays as " + land->Name() : std::string();
 }
 
 void FractionsList::OnFractionSelected(int row) {

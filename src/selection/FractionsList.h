@@ -63,6 +63,7 @@ public:
 private:
     void Start() override;
     void DisplayFractions();
+    std::string PlaysOn(const DropdownFraction& entry) const;
     void OnFractionSelected(int row);
 
     // The entry behind each shown row: rows skip hidden entries and those that cannot show.

@@ -24,7 +24,7 @@ void StartBallsSpawner::SpawnBall(int id, Fraction& fraction) {
     const SpawnSettings settings = SettingsOf(id);
     Scene& scene = GetObject().GetScene();
     SceneObject& object = scene.Instantiate(
-        _spawnBall, fraction.GetMeanPosition() + settings.OffsetPosition(), _spawnParent.Get());
+        _spawnBall, fraction.GetMainlandPosition() + settings.OffsetPosition(), _spawnParent.Get());
     ChooseRegion* ball = object.GetComponent<ChooseRegion>();
     if (!ball) {
         Log::Error("The selection ball template has no ChooseRegion");

@@ -12,7 +12,7 @@ void StartCameraZoom::ZoomToFraction(const Fraction& fraction) {
     Log::Info("Zooming to selected fraction " + fraction.Name());
     if (!_camera) return;
     StopRoutine(_flight);
-    _flight = StartRoutine(Flight(fraction.GetMeanPosition()));
+    _flight = StartRoutine(Flight(fraction.GetMainlandPosition()));
 }
 
 Routine StartCameraZoom::Flight(Vector3 meanPosition) {

@@ -7,6 +7,10 @@
 
 class PopUp : public Component {
 public:
+    // Set in the scene: a window that a full window opens over itself (the skin menu's pack
+    // shop), so it shows while that full window holds the queue.
+    bool ShowsOverHold = false;
+
     // Whether the window may be offered now; no side effects.
     virtual bool ConditionToShow() = 0;
     // Prepares the window's content afresh just before it is shown; false skips it. May run more

@@ -1,5 +1,7 @@
 #include "services/PopUpsManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
@@ -27,6 +29,17 @@ void PopUpsManager::ClearPopUpsQueue() {
     if (_intstance) _intstance->ClearQueue();
 }
 
+void PopUpsManager::Hold() {
+    if (_intstance) _intstance->_held = true;
+}
+
+void PopUpsManager::Release() {
+    if (!_intstance) return;
+    PopUpsManager& manager = *_intstance;
+    manager._held = false;
+    if (!manager._currentPopUp) manager.ShowNext();
+}
+
 // A window that refuses to open is closed again, which opens the next one.
 void PopUpsManager::Open() {
     if (_currentPopUp && _currentPopUp->TryOpen())
@@ -37,15 +50,21 @@ void PopUpsManager::Open() {
 
 void PopUpsManager::Close() {
     if (_currentPopUp) _currentPopUp->GetObject().SetActive(false);
-    if (PopUpQueue.empty()) {
-        _currentPopUp = nullptr;
-        return;
-    }
     ShowNext();
 }
 
 void PopUpsManager::ShowNext() {
-    _currentPopUp = PopUpQueue.front();
-    PopUpQueue.pop_front();
+    const auto next = std::ranges::find_if(
+        PopUpQueue, [this](const Ref<PopUp>& popUp) { return MayShow(popUp); });
+    if (next == PopUpQueue.end()) {
+        _currentPopUp = nullptr;
+        return;
+    }
+    _currentPopUp = *next;
+    PopUpQueue.erase(next);
     Open();
+}
+
+bool PopUpsManager::MayShow(const Ref<PopUp>& popUp) const {
+    return !_held || !popUp || popUp->ShowsOverHold;
 }

@@ -1,6 +1,7 @@
 // The one queue of the world map's modal windows: shows them one at a time in the order they were
 // queued and the next one when the current one closes, skipping those that refuse to open.
-// Whenever no window is on screen, none is waiting.
+// Whenever no window is on screen, none is waiting, unless a full window of its own (the skin
+// menu) holds the queue: then the windows wait for it to close rather than open under it.
 #pragma once
 
 #include <deque>
@@ -24,6 +25,10 @@ public:
     static void ClosePopUp();
     // Drops the waiting windows; the one on screen stays.
     static void ClearPopUpsQueue();
+    // A full window opens or closes: while it is open only windows that show over it open; the
+    // others wait and the first of them opens when it closes.
+    static void Hold();
+    static void Release();
 
     void Init() { _intstance = this; }
     void Open();
@@ -37,6 +42,8 @@ public:
 private:
     void Awake() override { Init(); }
     void ShowNext();
+    bool MayShow(const Ref<PopUp>& popUp) const;
 
     Ref<PopUp> _currentPopUp;
+    bool _held = false;
 };

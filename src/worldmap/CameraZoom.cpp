@@ -19,7 +19,8 @@ void CameraZoom::Update() {
         return;
     const Input& input = GetInput();
     const float before = mainCamera->orthographicSize;
-    float size = before + input.MouseScrollDelta().y * zoomModifierSpeed;
+    // Wheel up (a positive delta) zooms in, as on every desktop map.
+    float size = before - input.MouseScrollDelta().y * zoomModifierSpeed;
     if (input.TouchCount() == 2) size += Pinch(input.GetTouch(0), input.GetTouch(1));
     size = std::clamp(size, minSize, maxSize);
     if (size == before) return;

@@ -26,6 +26,7 @@ CampaignSettings CampaignSettings::Load() {
         s.OpeningZoomSpeed = campaign.at("OpeningZoomSpeed").get<float>();
         s.CaptureZoomSize = campaign.at("CaptureZoomSize").get<float>();
         s.CaptureZoomSpeed = campaign.at("CaptureZoomSpeed").get<float>();
+        s.HomeMoveSpeed = campaign.value("HomeMoveSpeed", s.HomeMoveSpeed);
         s.LinkTapCameraSpeed = campaign.at("LinkTapCameraSpeed").get<float>();
         s.KingBallScale = campaign.at("KingBallScale").get<float>();
         s.DecorativeHat = decorative.at("Hat").get<std::string>();

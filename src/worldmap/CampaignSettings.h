@@ -12,6 +12,8 @@ struct CampaignSettings {
     float OpeningZoomSpeed = 1.7f;
     float CaptureZoomSize = 2.5f;
     float CaptureZoomSpeed = 3.7f;
+    // The home button's move back over the player's king.
+    float HomeMoveSpeed = 2;
     // A tap on a link moves the camera to its far end at this speed.
     float LinkTapCameraSpeed = 1;
     // King balls take this share of their template's scale; the zoom scaler takes over later.

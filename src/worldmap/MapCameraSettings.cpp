@@ -31,6 +31,14 @@ void Read(const json& data, const char* key, Vector2& pair) {
     pair = {value.at(0).get<float>(), value.at(1).get<float>()};
 }
 
+// [x, y, width, height]
+void Read(const json& data, const char* key, Rect& rect) {
+    if (!data.contains(key)) return;
+    const json& value = data.at(key);
+    rect = {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>(),
+            value.at(3).get<float>()};
+}
+
 void Read(const json& data, const char* key, Color& color) {
     if (!data.contains(key)) return;
     const json& value = data.at(key);
@@ -106,8 +114,7 @@ void MapCameraSettings::ApplyTo(BannerSpace& banner) const {
 
 void MapCameraSettings::ApplyTo(RegionMapMovement& movement) const {
     movement._speedIndex = DragSpeedIndex;
-    movement._cameraRectMax =
-        Rect(-DragBounds.x / 2, -DragBounds.y / 2, DragBounds.x, DragBounds.y);
+    movement._cameraRectMax = DragBounds;
 }
 
 void MapCameraSettings::ApplyTo(CameraZoom& zoom) const {

@@ -7,6 +7,7 @@
 
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Math.h"
+#include "platform/render/Rect.h"
 
 class BannerSpace;
 class CamIn;
@@ -32,7 +33,8 @@ struct MapCameraSettings {
     float FramingSpeed = 0.35f;
     float BannerLine = 0;
     float DragSpeedIndex = 0.04f;
-    Vector2 DragBounds{37, 17};
+    Rect DragBounds{-18.5f, -7.1f, 37,
+                    17.2f};  // the map's extent: x, y of its lower left corner, size
     float ZoomModifierSpeed = 0.1f;
     float ZoomMinSize = 1;
     float ZoomMaxSize = 20;

@@ -1,12 +1,14 @@
 #include "worldmap/RegionFractionsSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "economy/IncomeUpgrade.h"
 #include "economy/Money.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "services/PopUpsManager.h"
 #include "shell/RestartScene.h"
@@ -147,15 +149,29 @@ void RegionFractionsSystem::PlaceKingBalls() {
     for (size_t id = 0; id + 1 < Fractions.size(); ++id) PlaceMainBall(Fractions[id]);
 }
 
-// A reload from inside the game (after a capture without battle) opens without the zoom.
+// A reload from inside the game (after a capture without battle) opens without the zoom; the
+// map after a battle opens over the province the battle was about.
 void RegionFractionsSystem::PlaceCamera() {
     SaveStore& saves = GetEngine().Saves();
     const bool restarted = saves.LoadBool(WorldMapKeys::WasRestart);
+    const ProvincePtr battle = TakeLastBattleProvince();
     if (_camera) {
-        _camera->PlaceAtStart(Fractions.empty() ? Ref<MapBall>() : Fractions.front().MainBall);
+        _camera->PlaceAtStart(Fractions.empty() ? Ref<MapBall>() : Fractions.front().MainBall,
+                              battle ? std::optional(battle->Pos()) : std::nullopt);
         if (!restarted) _camera->OpeningZoom();
     }
     saves.SaveBool(WorldMapKeys::WasRestart, false);
+}
+
+// The province the last battle was about, forgotten as it is read; null when there was none.
+ProvincePtr RegionFractionsSystem::TakeLastBattleProvince() {
+    PreferenceStore& prefs = GetEngine().Prefs();
+    if (!prefs.HasKey(WorldMapKeys::LastBattleProvince)) return nullptr;
+    const std::string name = prefs.GetString(WorldMapKeys::LastBattleProvince);
+    prefs.DeleteKey(WorldMapKeys::LastBattleProvince);
+    for (const ProvincePtr& province : GetAllProvincesFromRegions(Regions))
+        if (province->Name() == name) return province;
+    return nullptr;
 }
 
 void RegionFractionsSystem::StartFirstBattle() {
@@ -171,6 +187,8 @@ void RegionFractionsSystem::CallBattle(const ProvincePtr& prov) {
         CaptureWithoutBattle(prov);
         return;
     }
+    _battleProvince = prov;
+    GetEngine().Prefs().SetString(WorldMapKeys::LastBattleProvince, prov->Name());
     if (LevelGenerator::Instance) LevelGenerator::Instance->GenerateLevel(prov);
 }
 

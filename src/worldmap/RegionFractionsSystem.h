@@ -53,6 +53,8 @@ public:
     // The player attacks `prov`: a viking province is taken at once and the scene reloads;
     // any other one becomes the centre of a battle.
     void CallBattle(const ProvincePtr& prov);
+    // The province the running (or last) battle of this scene is about; null before one.
+    const ProvincePtr& BattleProvince() const { return _battleProvince; }
     // Hands the player's frontier inside `region` to `to`; nothing when `to` is not in the list.
     void TakeRegion(Region& region, Fraction& to);
     // The king's ball of `frac` on its king's province; nothing when it owns no province.
@@ -79,6 +81,7 @@ public:
     void Start() override;
 
 private:
+    ProvincePtr _battleProvince;
     bool IsVikingProvince(const Province& province) const;
     void SwitchToCampaignObjects();
     void AppendVikings();
@@ -87,6 +90,7 @@ private:
     void PlaceKings();
     void PlaceKingBalls();
     void PlaceCamera();
+    ProvincePtr TakeLastBattleProvince();
     void StartFirstBattle();
     void CaptureWithoutBattle(const ProvincePtr& prov);
     void TakeVikingProvince(const ProvincePtr& prov);

@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "scenes/GameStartScene.h"
@@ -40,6 +41,8 @@ protected:
         scroller._scrollRect = &scroll;
         scroller._contentPanel = scroll.content;
         rows->_autoScroller = &scroller;
+        noMatch = &canvas.Label("No Match", "No country by that name").GetObject();
+        rows->_noMatch = noMatch;
         content = scroll.content.Get();
         view = scroll.GetComponent<RectTransform>();
         list = &canvas.Object().AddComponent<FractionsList>();
@@ -73,6 +76,7 @@ protected:
     FractionsList* list = nullptr;
     DisplayingList* rows = nullptr;
     CountrySearch* search = nullptr;
+    SceneObject* noMatch = nullptr;
     RectTransform* content = nullptr;
     RectTransform* view = nullptr;
 };
@@ -123,10 +127,14 @@ TEST_F(CountryList, SearchMatchesTrimmedPrefixInAnyCase) {
     EXPECT_EQ(ShownNames(), (std::vector<std::string>{"GERMANY", "Georgia", "Gecko land"}));
     search->_inputField->SetText("   ");
     EXPECT_EQ(ShownNames().size(), 5u);
+    EXPECT_FALSE(noMatch->ActiveSelf());
     search->_inputField->SetText("zz");
     EXPECT_TRUE(ShownNames().empty());
+    // An empty list says that nothing matched.
+    EXPECT_TRUE(noMatch->ActiveSelf());
     search->ClearSearch();
     EXPECT_EQ(ShownNames().size(), 5u);
+    EXPECT_FALSE(noMatch->ActiveSelf());
 }
 
 TEST_F(CountryList, PickFromTheMapTicksAndScrollsWithoutReporting) {

@@ -13,6 +13,7 @@
 #include "platform/services/Services.h"
 #include "platform/store/SaveStore.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "scenes/GameStartScene.h"
 #include "selection/BallsZoomer.h"
 #include "selection/ChooseRegion.h"
@@ -147,6 +148,32 @@ TEST_F(SelectionScene, CountryWithoutLandWearsItsFlagOnFractionThree) {
     Ball(noMap).Check();
     EXPECT_FALSE(Log::Contains("Zooming to selected fraction"));
     EXPECT_EQ(selector->CurrentSkin(), entry->Skin);
+}
+
+// A flag-only entry's row says whose land it plays on; a country of the map says nothing more.
+TEST_F(SelectionScene, AFlagOnlyRowSaysWhichLandItPlaysOn) {
+    const std::string note = "plays as " + F(FractionsList::c_noMapFraction).Name();
+    int flagOnly = 0;
+    for (const Ref<DisplayingListItem>& row : list->GetComponent<DisplayingList>()->Items()) {
+        const bool isFlagOnly = row->_note->GetObject().ActiveSelf();
+        flagOnly += isFlagOnly;
+        EXPECT_EQ(row->_note->GetText(), isFlagOnly ? note : "") << row->Name;
+    }
+    EXPECT_GT(flagOnly, 0);
+}
+
+// The ball and the camera go to the country's mainland: one of its own provinces, in the largest
+// group of them, not the mean over its overseas land.
+TEST_F(SelectionScene, EveryBallStandsOnItsCountrysOwnLand) {
+    for (size_t id = 0; id < regions->Fractions.size(); ++id) {
+        const Fraction& fraction = regions->Fractions[id];
+        if (fraction.Provinces.empty()) continue;
+        const Vector3 ball = Ball(int(id)).GetTransform().Position();
+        const bool onOwnLand = std::any_of(
+            fraction.Provinces.begin(), fraction.Provinces.end(),
+            [&](const ProvincePtr& p) { return (p->Pos().XY() - ball.XY()).Magnitude() < 1e-4f; });
+        EXPECT_TRUE(onOwnLand) << fraction.Name();
+    }
 }
 
 TEST_F(SelectionScene, TappingABallClearsTheSearchAndTicksItsRow) {

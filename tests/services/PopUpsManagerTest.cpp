@@ -142,3 +142,24 @@ TEST_F(PopUpQueue, TheNewestManagerTakesTheQueue) {
     EXPECT_EQ(next.CurrentPopUp()->Name(), "W");
     EXPECT_EQ(manager.CurrentPopUp(), nullptr);
 }
+
+// The skin menu holds the queue while it is open: a map event waits instead of opening under it,
+// the menu's own pack shop still opens over it, and the event opens once the menu closes.
+TEST_F(PopUpQueue, AHeldQueueLetsOnlyWindowsOverTheFullWindowOpen) {
+    TestPopUp& event = Window("Event");
+    TestPopUp& shop = Window("Shop");
+    shop.ShowsOverHold = true;
+    PopUpsManager::Hold();
+    PopUpsManager::ToQueue(event);
+    EXPECT_FALSE(Shown(event));
+    EXPECT_EQ(OnScreen(), "none");
+    PopUpsManager::ToQueue(shop);
+    EXPECT_EQ(OnScreen(), "Shop");
+    PopUpsManager::ClosePopUp();
+    EXPECT_EQ(OnScreen(), "none");
+    EXPECT_EQ(PopUpsManager::PopUpsCount(), 1);
+    PopUpsManager::Release();
+    EXPECT_EQ(OnScreen(), "Event");
+    EXPECT_TRUE(Shown(event));
+    ExpectInvariant();
+}

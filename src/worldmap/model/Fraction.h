@@ -47,6 +47,10 @@ struct Fraction {
     void SaveProvinceWithKingToCash(SaveSettings settings) const;
     // The mean position of the owned provinces; the origin when there are none.
     Vector3 GetMeanPosition() const;
+    // Where the country is shown as one place: the owned province nearest the middle of its
+    // mainland, the largest group of provinces that lie close together, so overseas land does
+    // not pull the point out to sea; the origin when it owns nothing.
+    Vector3 GetMainlandPosition() const;
     // Puts every owned province on the balls' sorting layer, order 0.
     void ChangeSortingLayer() const;
 

@@ -28,6 +28,9 @@ inline constexpr const char* TakenFromPlayerProvs = "TAKEN_FROM_PLAYER_PROVS";
 inline constexpr const char* TutorEnd = "TUTOR_END";
 // bool: the country selection has stored its choice.
 inline constexpr const char* FracSelected = "FRAC_SELECTED";
+// preference, string: the name of the province the last battle was about, until the map next
+// opens.
+inline constexpr const char* LastBattleProvince = "LAST_BATTLE_PROVINCE";
 // bool: the scene was reloaded from inside the game (no opening camera zoom).
 inline constexpr const char* WasRestart = "WAS_RESTART";
 

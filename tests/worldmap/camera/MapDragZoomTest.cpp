@@ -1,5 +1,9 @@
 // Dragging and zooming the map: the drag bounds, dropped jumps, the map state gate, a drag that
-// cuts a camera move short, and the zoom limits of the pinch, the wheel and the zoom buttons.
+// cuts a camera move short, the same drag in every window and at every frame rate, and the zoom
+// limits of the pinch, the wheel and the zoom buttons.
+#include <string>
+#include <vector>
+
 #include "CameraFixture.h"
 
 namespace {
@@ -10,8 +14,9 @@ protected:
         movement = &scene().CreateObject("Map Movement").AddComponent<RegionMapMovement>();
         movement->_cameraRectMax = Rect(-10, -5, 20, 10);
     }
-    // World units the camera moves for one pixel of finger movement in one physics step.
-    float UnitsPerPixel() const { return kStep * camera->orthographicSize * movement->_speedIndex; }
+    // World units the camera moves for one reference pixel of finger movement: one frame's time
+    // (1/60 s) times the size and the speed index.
+    float UnitsPerPixel() const { return camera->orthographicSize * movement->_speedIndex / 60; }
 
     RegionMapMovement* movement = nullptr;
 };
@@ -45,6 +50,68 @@ INSTANTIATE_TEST_SUITE_P(
                         "beyond_top_further_up_keeps_x", {3, 6, -10}, {30, -40}, true, false},
                     BoundsCase{"beyond_bottom_back_up", {0, -6, -10}, {0, -40}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct WindowCase {
+    const char* name;
+    int width, height, frameRate;
+};
+
+class MapDragWindow : public MapDrag, public testing::WithParamInterface<WindowCase> {
+protected:
+    // Reference pixels the finger moves left in each frame, and for how many frames.
+    static constexpr float kFingerStep = 30;
+    static constexpr int kFrames = 30;
+
+    // The camera's x after each frame of a drag that moves the finger kFingerStep reference
+    // pixels left a frame, from the middle of the screen.
+    std::vector<float> DragLeftAndDumpTheCamera() {
+        const Screen& screen = engine.GetScreen();
+        const float step = kFingerStep * float(screen.width) / 1080;
+        Vector2 at{float(screen.width) / 2, float(screen.height) / 2};
+        std::vector<float> cameraX;
+        const auto frame = [&](TouchPhase phase) {
+            Finger(phase, at);
+            cameraX.push_back(CameraPosition().x);
+        };
+        frame(TouchPhase::Began);
+        for (int i = 0; i < kFrames; ++i) {
+            at.x -= step;
+            frame(TouchPhase::Moved);
+        }
+        frame(TouchPhase::Ended);
+        frame(TouchPhase::Ended);
+        return cameraX;
+    }
+};
+
+// The finger's way is read in the 1080x1920 reference frame and each frame's movement counts
+// once: the map moves by the same share of the screen in a small window as on the phone, never
+// back, never by more than two frames' worth in one frame (a frame without a physics step passes
+// its movement on), and by exactly one frame's worth each frame where every frame has a step.
+TEST_P(MapDragWindow, MovesTheSameShareOfTheScreenSmoothly) {
+    const WindowCase& c = GetParam();
+    engine.GetScreen() = {c.width, c.height};
+    engine.GetTime().targetFrameRate = c.frameRate;
+    const float oneFrame = kFingerStep * UnitsPerPixel();
+    const std::vector<float> cameraX = DragLeftAndDumpTheCamera();
+    const float screenWidth = 2 * camera->orthographicSize * 1080 / 1920;
+    EXPECT_NEAR(cameraX.back() / screenWidth, kFrames * oneFrame / screenWidth, 1e-4f);
+    for (size_t i = 1; i < cameraX.size(); ++i) {
+        const float moved = cameraX[i] - cameraX[i - 1];
+        EXPECT_GE(moved, -1e-6f) << "frame " << i;
+        EXPECT_LE(moved, 2 * oneFrame + 1e-5f) << "frame " << i;
+        if (c.frameRate <= 50 && i <= size_t(kFrames))
+            EXPECT_NEAR(moved, oneFrame, 1e-5f) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapDragWindow,
+                         testing::Values(WindowCase{"phone_60fps", 1080, 1920, 60},
+                                         WindowCase{"window_60fps", 540, 960, 60},
+                                         WindowCase{"window_50fps", 540, 960, 50},
+                                         WindowCase{"window_30fps", 540, 960, 30},
+                                         WindowCase{"phone_24fps", 1080, 1920, 24}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MapDrag, DragStopsAMoveAndItsCallbackNeverRuns) {
     bool done = false;
@@ -125,16 +192,17 @@ TEST_F(MapZoom, PinchStaysWithinLimits) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, zoom->minSize);
 }
 
+// Wheel up zooms in, as on every desktop map.
 TEST_F(MapZoom, WheelStaysWithinLimitsAndWaitsForMoves) {
     engine.GetInput().FeedWheel(3);
     Frames(1);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.3f);
-    engine.GetInput().FeedWheel(-1000);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 4.7f);
+    engine.GetInput().FeedWheel(1000);
     Frames(1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, zoom->minSize);
     mover->Zoom(CameraPosition(), 4, 0.5f, {}, false, false);
     const float moving = camera->orthographicSize;
-    engine.GetInput().FeedWheel(1000);
+    engine.GetInput().FeedWheel(-1000);
     Frames(1);
     EXPECT_NEAR(camera->orthographicSize, moving, 0.1f);
 }

@@ -217,7 +217,10 @@ TEST(MapCameraSettingsTest, ShippedValuesRead) {
     const MapCameraSettings s = MapCameraSettings::Load();
     EXPECT_LT(s.ZoomMinSize, s.ZoomMaxSize);
     EXPECT_GT(s.FramingSpeed, 0);
-    EXPECT_GT(s.DragBounds.x, 0);
+    // The map's extent holds the map's centre.
+    EXPECT_GT(s.DragBounds.width, 0);
+    EXPECT_GT(s.DragBounds.height, 0);
+    EXPECT_TRUE(s.DragBounds.Contains({0, 0}));
     EXPECT_FLOAT_EQ(s.CameraCurve.Evaluate(0), 0);
     EXPECT_FLOAT_EQ(s.CameraCurve.Evaluate(1), 1);
     EXPECT_NEAR(s.OpeningCurve.Evaluate(0) * s.OpeningSize, s.OpeningStartSize, 0.01f);

@@ -42,6 +42,7 @@
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
+#include "worldmap/model/MapBall.h"
 #include "worldmap/model/NeiborHelper.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
@@ -432,6 +433,71 @@ TEST_F(RegionsSceneRun, ThePlayerMarkersFlagHidesWhileTheKingIsOnScreen) {
 }
 
 }  // namespace
+
+// The map opens for input with the player's first gesture on "Tap to play", a drag as much as a
+// tap, and the drag goes on to move the map.
+TEST_F(RegionsSceneRun, ADragOnTapToPlayOpensTheMapAndMovesIt) {
+    Load();
+    Seconds(1);
+    ASSERT_NE(GameStateManager::CurrentGameState(), GameState::Region);
+    Input& input = engine.GetInput();
+    Vector2 at{float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2};
+    input.FeedMouseMove(at.x, at.y);
+    input.FeedMouseButton(0, true);
+    Frames(1);
+    const Vector3 before = Camera::Main(engine)->GetTransform().Position();
+    for (int i = 0; i < 20; ++i) {
+        at.x -= 15;
+        input.FeedMouseMove(at.x, at.y);
+        Frames(1);
+    }
+    input.FeedMouseButton(0, false);
+    Frames(2);
+    EXPECT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+    EXPECT_GT(Camera::Main(engine)->GetTransform().Position().x, before.x);
+}
+
+TEST_F(RegionsSceneRun, TheWheelOnTapToPlayOpensTheMap) {
+    Load();
+    Seconds(1);
+    engine.GetInput().FeedMouseMove(float(engine.GetScreen().width) / 2,
+                                    float(engine.GetScreen().height) / 2);
+    engine.GetInput().FeedWheel(1);
+    Frames(2);
+    EXPECT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+}
+
+// The home button brings the camera back over the player's king from anywhere on the map.
+TEST_F(RegionsSceneRun, HomeBringsTheCameraBackOverThePlayersKing) {
+    Load();
+    Seconds(1);
+    TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+    const Ref<MapBall>& king = Campaign().Fractions.front().MainBall;
+    ASSERT_TRUE(king);
+    CameraToRegion::PutMainCameraOver(engine, {-10, -5, 0});
+    Button* home = ShownButton("Home");
+    ASSERT_TRUE(home);
+    home->Press();
+    Seconds(2);
+    const Vector2 camera = Camera::Main(engine)->GetTransform().Position().XY();
+    EXPECT_NEAR((camera - king->GetTransform().Position().XY()).Magnitude(), 0, 0.01f);
+}
+
+// After the battle, the world turn and the reload, the map opens over the province the battle
+// was about rather than over the king.
+TEST_F(RegionsSceneRun, TheMapAfterABattleShowsTheProvinceItWasAbout) {
+    Load();
+    AttackFirstTarget();
+    ASSERT_TRUE(Campaign().BattleProvince());
+    const Vector2 fought = Campaign().BattleProvince()->Pos().XY();
+    PressKey(KeyCode::F1);
+    Seconds(1);
+    EndStageController::Instance->RestartGame();
+    Seconds(10);
+    ASSERT_FALSE(GameManager::CurrentRegion);
+    const Vector2 camera = Camera::Main(engine)->GetTransform().Position().XY();
+    EXPECT_NEAR((camera - fought).Magnitude(), 0, 0.01f);
+}
 
 namespace {
 Color SafeColour(int fraction) {

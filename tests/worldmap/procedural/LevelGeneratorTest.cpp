@@ -6,6 +6,9 @@
 #include <filesystem>
 
 #include "battle/BattleFixture.h"
+#include "battle/BattleSceneSettings.h"
+#include "battle/MapGenerator.h"
+#include "battle/Node.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "worldmap/WorldMapLoader.h"
@@ -154,6 +157,36 @@ TEST_F(RealMapArea, EveryProvinceGetsSevenToTenProvinces) {
             ASSERT_LE(area.size(), 10u) << target->Name();
             ASSERT_EQ(area.front(), target);
         }
+}
+
+// However close the provinces of a small country lie, no two bases of any battle area of the
+// real map overlap at the battle's zoom: their balls, at their largest with the counts drawn on
+// them, stand clear of each other, so each reads and takes taps on its own.
+TEST_F(RealMapArea, NoTwoBasesOfAnAreaOverlap) {
+    const BattleSceneSettings looks = BattleSceneSettings::Load();
+    const float ball = looks.NodeBodySize * Node::c_bodyScaleMax;
+    Region& area = scene().CreateObject("Area").AddComponent<Region>();
+    int crowded = 0;
+    for (const Ref<Region>& region : regions)
+        for (const ProvincePtr& target : region->Provinces) {
+            std::vector<ProvincePtr> candidates =
+                NeiborHelper::GetAllProvincesFromRegionAndNeigbourRegions(*region);
+            generator.GenerateArea(candidates, target);
+            area.Provinces = generator._levelList;
+            const std::vector<Vector3> places = MapGenerator::BasePlaces(area, ball);
+            const float reach = MapGenerator::BallReach(area, ball);
+            bool moved = false;
+            for (size_t i = 0; i < places.size(); ++i) {
+                moved = moved || places[i] != area.Provinces[i]->Pos();
+                for (size_t j = i + 1; j < places.size(); ++j)
+                    ASSERT_GE((places[i] - places[j]).Magnitude(), 2 * reach * 0.999f)
+                        << target->Name() << ": " << area.Provinces[i]->Name() << " and "
+                        << area.Provinces[j]->Name();
+            }
+            crowded += moved;
+        }
+    // The map has crowded corners, so the spreading is really at work.
+    EXPECT_GT(crowded, 0);
 }
 
 // The generated region wraps the area for the battle and leaves every province in its own region.

@@ -26,6 +26,8 @@ export const UI_SPRITES = {
   'ui-marker': svg(48, 64, '<path d="M24 62 C10 40 4 32 4 22 A20 20 0 0 1 44 22 C44 32 38 40 24 62 Z" fill="#fff" stroke="#1b1b1b" stroke-width="3"/><path d="M14 14 L34 30 M34 14 L14 30" stroke="#1b1b1b" stroke-width="5" stroke-linecap="round"/>'),
   'ui-lock': svg(48, 56, '<path d="M12 24 V16 A12 12 0 0 1 36 16 V24" stroke="#1b1b1b" stroke-width="6" fill="none"/><rect x="6" y="24" width="36" height="28" rx="5" fill="#ffca28" stroke="#1b1b1b" stroke-width="3"/><circle cx="24" cy="37" r="4" fill="#1b1b1b"/>'),
   'ui-open': svg(48, 56, '<path d="M12 24 V16 A12 12 0 0 1 36 12" stroke="#1b1b1b" stroke-width="6" fill="none"/><rect x="6" y="24" width="36" height="28" rx="5" fill="#66bb6a" stroke="#1b1b1b" stroke-width="3"/><circle cx="24" cy="37" r="4" fill="#1b1b1b"/>'),
+  // A base at its cap pauses its production: two bars on a disc, unlike the links' padlock.
+  'ui-pause': svg(48, 48, '<circle cx="24" cy="24" r="22" fill="#e3f2fd" stroke="#1b1b1b" stroke-width="3"/><rect x="14" y="12" width="7" height="24" rx="2" fill="#1b1b1b"/><rect x="27" y="12" width="7" height="24" rx="2" fill="#1b1b1b"/>'),
   'ui-nuke-target': svg(64, 64, '<circle cx="32" cy="32" r="26" fill="none" stroke="#e53935" stroke-width="5"/><circle cx="32" cy="32" r="12" fill="none" stroke="#e53935" stroke-width="4"/><path d="M32 0 V18 M32 46 V64 M0 32 H18 M46 32 H64" stroke="#e53935" stroke-width="4"/>'),
   'ui-fortification': svg(64, 56, '<path d="M4 54 V20 H14 V10 H24 V20 H40 V10 H50 V20 H60 V54 Z" fill="#9e9e9e" stroke="#1b1b1b" stroke-width="3"/><rect x="26" y="34" width="12" height="20" fill="#5d4037"/>'),
   'chest-wood': chest('#a1662f', '#6d4c41', '#bdbdbd'),

@@ -1,6 +1,8 @@
 // Designer data: one file per subsystem under Resources/Data. Every value has a sibling key
 // named after it with "_doc" appended that says what it is for; loaders skip "_doc" keys.
 
+import { round } from './output.mjs';
+
 // entries: [key, value, doc] triples; a nested object may itself come from doc().
 export function doc(summary, entries) {
   const out = { _doc: summary };
@@ -47,7 +49,7 @@ export function battleData() {
     ['AreaMinCount', 6, 'LevelGenerator _minCount: a battle area holds more provinces than this.'],
     ['AreaMaxCount', 10, 'LevelGenerator _maxCount: a battle area holds at most this many provinces.'],
     ['GreyColor', grey, 'BackNeiborRegionsToGray _defColor: RGBA the regions around a battle are painted with.'],
-    ['ProgressBarEnabled', false, 'ProgressBarGameManager Enable: whether the node-share bar is shown in battle.'],
+    ['ProgressBarEnabled', true, 'ProgressBarGameManager Enable: whether the node-share bar is shown in battle; on, so the player sees the balance of forces at a glance.'],
   ]);
 }
 
@@ -66,7 +68,7 @@ export function worldmapData(bounds, worldParts) {
     ['ZoomButtonStep', 0.75, 'CameraZoom: share of the camera size one zoom-button press moves, times ZoomModifierSpeed and the step multiplier (size 10 steps to 9.25).'],
     ['ZoomButtonSpeed', 3, 'CameraZoom: progress per second of the zoom button\'s camera move.'],
     ['DragSpeedIndex', 0.04, 'RegionMapMovement _speedIndex.'],
-    ['DragBounds', [Math.round(maxX - minX), Math.round(maxY - minY)], 'RegionMapMovement _cameraRectMax width and height in world units, centred on the origin: the map\'s extent.'],
+    ['DragBounds', [minX, minY, round(maxX - minX), round(maxY - minY)], 'RegionMapMovement _cameraRectMax: the map\'s extent as [x, y, width, height] in world units (its lower left corner and size); the camera\'s centre keeps inside it, so a drag never carries the view out over empty ocean.'],
     ['OpeningZoom', doc('CamIn, the opening zoom.', [['Size', 1.75, 'size the curve is scaled by'], ['Time', 3, 'seconds'], ['StartSize', 10, 'camera size when the zoom starts'], ['Curve', [[0, 5.714], [0.75, 2.5], [1.5, 1.4], [3, 1]], '[seconds, size / Size] keys, straight between keys']])],
     ['MarkerMaxOffset', [0.42, 0.45], 'MapMarker MaxOffsetX and MaxOffsetY in viewport units.'],
     ['PlayerMarkerFromLevel', 3, 'PlayerMarker: the first level on which the edge marker of the player\'s king is shown.'],
@@ -82,6 +84,7 @@ export function worldmapData(bounds, worldParts) {
       ['OpeningZoomSpeed', 1.7, 'speed of the opening camera move at the campaign start (progress per second); skipped after a reload from inside the game'],
       ['CaptureZoomSize', 2.5, 'orthographic size of the camera move onto a viking province taken without battle'],
       ['CaptureZoomSpeed', 3.7, 'speed of that move; the capture completes when it ends'],
+      ['HomeMoveSpeed', 2, 'speed of the home button\'s camera move back over the player\'s king, at CameraStartSize'],
       ['LinkTapCameraSpeed', 1, 'RegionLinker: speed of the camera move to the far end of a tapped link'],
       ['KingBallScale', 0.3, 'share of the king-ball template\'s scale a new king ball gets (the zoom scaler rescales it once the map is ready)'],
     ])],
