@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "frontend/PolygonOutline.h"
+#include "platform/render/PolygonOutline.h"
 #include "frontend/ScanlineFill.h"
 #include "platform/render/Sprite.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "frontend/PolygonOutline.h"
+#include "platform/render/PolygonOutline.h"
 #include "platform/core/Math.h"
 
 struct PixelRun {

@@ -66,6 +66,7 @@
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/MapTagInvader.h"
 #include "worldmap/PlayerMarker.h"
+#include "worldmap/PlayerBorderOutline.h"
 #include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/ProvinceUpgradeSystem.h"
@@ -92,9 +93,10 @@ using Tamber::Balance::GameManager;
 using Tamber::ProceduralLevels::LevelGenerator;
 using Tamber::ProceduralLevels::ProvinceNeibors;
 
-// Drawing order on the map: the provinces (0), the muted map's veil, then links, their signs,
-// markers and balls.
+// Drawing order on the map: the provinces (0), the muted map's veil, the player's border, then
+// links, their signs, markers and balls.
 constexpr int c_veilOrder = 1;
+constexpr int c_outlineOrder = 4;
 constexpr int c_linkOrder = 5;
 constexpr int c_signOrder = 6;
 constexpr int c_markerOrder = 7;
@@ -198,6 +200,13 @@ LinkProvTarget LinkEnd(Scene& scene, SceneObject& link, const Ref<Region>& regio
 
 // Every authored link: a line between its two ends, a lock or open sign on each end, tapped at
 // its middle.
+void MakePlayerOutline(Scene& scene, const CampaignSettings& settings) {
+    auto& outline = scene.CreateObject("Player Outline").AddComponent<PlayerBorderOutline>();
+    outline.Width = settings.PlayerOutlineWidth;
+    outline.LineColor = settings.PlayerOutlineColor;
+    outline.SortingOrder = c_outlineOrder;
+}
+
 std::vector<Ref<RegionLinker>> MakeLinks(Scene& scene, SceneObject& parent,
                                          const std::vector<Ref<Region>>& regions,
                                          const CampaignSettings& settings) {
@@ -667,6 +676,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         campaign._camera = &MakeCampaignCamera(cameraMove, settings);
         ScaleRegionBallsSystem& scaler = MakeScaler(scene, cameraMove, settings);
         parts.scaler = &scaler;
+        MakePlayerOutline(scene, settings);
         SceneObject& links = scene.CreateObject("Links");
         campaign._shipsParent = &links;
         ProvinceNeibors& targets =

@@ -42,6 +42,8 @@ CampaignSettings CampaignSettings::Load() {
         s.LinkSignSize = look.at("LinkSignSize").get<float>();
         s.LinkColor = ColorFrom(look.at("LinkColor"));
         s.LinkWidth = look.at("LinkWidth").get<float>();
+        s.PlayerOutlineColor = ColorFrom(look.at("PlayerOutlineColor"));
+        s.PlayerOutlineWidth = look.at("PlayerOutlineWidth").get<float>();
         s.InvasionMarkSize = look.at("InvasionMarkSize").get<float>();
         s.InvasionColor = ColorFrom(look.at("InvasionColor"));
         const nlohmann::json& battle = Resources::Load("Data/battle");

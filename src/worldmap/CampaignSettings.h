@@ -36,6 +36,9 @@ struct CampaignSettings {
     float LinkSignSize = 0.12f;
     Color LinkColor{1, 1, 1, 0.6f};
     float LinkWidth = 0.02f;
+    // The line along the player's border that sets the country apart from its neighbours.
+    Color PlayerOutlineColor{1, 0.95f, 0.35f, 1};
+    float PlayerOutlineWidth = 0.025f;
     // The invasion mark grows with the camera size (up to twice this at size 2 and beyond).
     float InvasionMarkSize = 0.08f;
     Color InvasionColor{0.9f, 0.15f, 0.1f, 1};

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "frontend/PolygonOutline.h"
+#include "platform/render/PolygonOutline.h"
 #include "frontend/ScanlineFill.h"
 
 namespace {

@@ -100,6 +100,8 @@ export function worldmapData(bounds, worldParts) {
       ['LinkSignSize', 0.12, 'height of a link end\'s lock or open sign'],
       ['LinkColor', [1, 1, 1, 0.6], 'RGBA of the line drawn between the two ends of a link'],
       ['LinkWidth', 0.02, 'width of that line'],
+      ['PlayerOutlineColor', [1, 0.95, 0.35, 1], 'RGBA of the line along the border of the player\'s country: bright, so the country stands out whatever its flag\'s colour'],
+      ['PlayerOutlineWidth', 0.025, 'width of that line'],
       ['InvasionMarkSize', 0.08, 'height of the invasion mark at scale 1; the zoom scaler scales it by the camera size, at most 2'],
       ['InvasionColor', [0.9, 0.15, 0.1, 1], 'RGBA of the invasion mark on a province the AI took from the player'],
     ])],

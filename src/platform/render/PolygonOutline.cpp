@@ -1,4 +1,4 @@
-#include "frontend/PolygonOutline.h"
+#include "platform/render/PolygonOutline.h"
 
 #include <algorithm>
 #include <map>
