@@ -10,7 +10,6 @@
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/model/LazyEvent.h"
 #include "worldmap/model/Level.h"
-#include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 
 void TapConquereTutorial::Awake() {
@@ -22,18 +21,18 @@ void TapConquereTutorial::Awake() {
     });
 }
 
-// The map opens over the player's king: the button nearest to him is the one on screen.
+// The button nearest to where the map opens (over the king, or over the province the last battle
+// was about) is the one on screen.
 void TapConquereTutorial::AimAtAttackButton() {
-    const WorldState* world = WorldState::Current.Get();
-    if (!Due() || !_targets || !world || world->Fractions.empty()) return;
-    const ProvincePtr& king = world->Fractions.front().ProvinceWithKing;
-    if (!king) return;
-    const Vector3 from = king->Pos();
+    const Camera* camera = Camera::Main(GetEngine());
+    if (!Due() || !_targets || !camera) return;
+    const Vector3 from = camera->GetTransform().Position();
     std::optional<Vector3> nearest;
     for (const Ref<ProvinceBase>& button : _targets->ProvButtons) {
         if (!button) continue;
         const Vector3 at = button->GetTransform().Position();
-        if (!nearest || (at - from).SqrMagnitude() < (*nearest - from).SqrMagnitude()) nearest = at;
+        const auto far = [&from](Vector3 p) { return (p - from).XY().SqrMagnitude(); };
+        if (!nearest || far(at) < far(*nearest)) nearest = at;
     }
     if (nearest) SetupTutorial(*nearest);
 }

@@ -21,6 +21,8 @@ TEST(FreshInstallTutorials, TheIntroTheArrowAndTheHandOnTheNextMap) {
     const auto start = game.WriteFile("start.txt",
                                       "waitfor 5 AcceptTerms\n"
                                       "click AcceptTerms\n"
+                                      "waitfor 10 AcceptConsent\n"
+                                      "click AcceptConsent\n"
                                       "wait 3\n"
                                       "click Search\n"
                                       "type France\n"

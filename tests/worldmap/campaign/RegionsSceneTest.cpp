@@ -486,6 +486,8 @@ TEST_F(RegionsSceneRun, HomeBringsTheCameraBackOverThePlayersKing) {
 // After the battle, the world turn and the reload, the map opens over the province the battle
 // was about rather than over the king.
 TEST_F(RegionsSceneRun, TheMapAfterABattleShowsTheProvinceItWasAbout) {
+    // Past the levels whose tutorials move the camera to a province of their own.
+    Level::SetCurrent(3);
     Load();
     AttackFirstTarget();
     ASSERT_TRUE(Campaign().BattleProvince());
