@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/ReplayRunner.h"
 #include "app/Script.h"
 #include "app/WindowRunner.h"
 #include "content/AssetLoadCheck.h"
@@ -79,6 +80,8 @@ int Main(int argc, char** argv) {
     }
     if (parsed.options.validateAssets) return ValidateAssets(parsed.options);
     try {
+        if (!parsed.options.replay.empty())
+            return ReplayRunner::Run(parsed.options.replay, AssetsDir(parsed.options));
         return Run(parsed.options);
     } catch (const std::exception& e) {
         std::cerr << "borderfall: " << e.what() << "\n";

@@ -77,6 +77,7 @@ private:
             {"--pref", Pref},
             {"--save", Save},
             {"--dump", [](LaunchOptions& o, const std::string& v) { return Path(o.dump, v); }},
+            {"--replay", [](LaunchOptions& o, const std::string& v) { return Path(o.replay, v); }},
             {"--screenshot",
              [](LaunchOptions& o, const std::string& v) { return Path(o.screenshot, v); }},
             {"--size", Size},
@@ -196,6 +197,8 @@ Runs the game in a window, or headless (no window, simulated time, as fast as it
   --screenshot FILE     paint the last frame offscreen into a PNG (runs headless)
   --size WxH            screen size in pixels (headless default 1080x1920, window 540x960)
   --validate-assets     check the assets folder, print each failure, exit 0 or 1
+  --replay FILE         play a recorded battle again and check it ends the same: exit 0, or
+                        print the frame and node where it first went apart and exit 1
   --autoplay            the game plays itself headless: terms, a country, battle after battle
   --battles N           autoplay: stop after N battles (default 10, or at --seconds/--frames)
   --country NAME        autoplay: play as this country of the list (default: one by the seed)

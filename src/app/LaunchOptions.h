@@ -29,6 +29,7 @@ struct LaunchOptions {
     std::vector<PrefPreset> prefs;
     std::vector<SavePreset> saves;
     std::filesystem::path dump;
+    std::filesystem::path replay;  // --replay: a recorded battle to play again and check
     std::filesystem::path screenshot;
     std::optional<int> width, height;  // --size
     std::optional<int> battles;        // --battles: autoplay only

@@ -48,6 +48,7 @@ void GameManager::StartStage(Region& region) {
     GameStateManager::SetState(GameState::Province);
     HideKingBalls();
     CurrentRegion = &region;
+    OnAreaChosen.Invoke(region);
     if (_generator) _generator->GenerateByRegion(region, PlayerNode, Nodes);
     for (IGameManagerComp* component : components) component->StartStage();
     OnBattleStartEvent.Invoke();

@@ -32,6 +32,9 @@ public:
     std::vector<Ref<Node>> Nodes;
     Ref<Node> PlayerNode;
 
+    // The battle's area is chosen and its nodes are about to be laid out: the last moment before
+    // the battle's own random draws, where a recording takes its start state.
+    Event<Region&> OnAreaChosen;
     Event<> OnBattleStartEvent;
     Event<> OnWinEvent;
     Event<> OnLoseEvent;

@@ -15,6 +15,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextureAtlas.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AudioSource.h"
@@ -22,11 +23,15 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/services/IDevice.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "replay/BattleRecorder.h"
+#include "replay/ReplayFile.h"
 #include "scenes/EconomySceneParts.h"
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
@@ -566,6 +571,18 @@ void MakeWorldParts(Scene& scene, const MapCameraSettings& camera) {
     }
 }
 
+// Every battle is recorded and kept in the data folder, so it can be watched and checked again.
+void MakeBattleRecorder(Engine& engine, const BattleScene::Parts& battle) {
+    auto& recorder =
+        engine.GetScene().CreateObject("Battle Recorder").AddComponent<BattleRecorder>();
+    recorder.Bind(*battle.manager, *battle.camera,
+                  engine.GetServices().device->ApplicationVersion());
+    recorder.OnRecorded.AddListener([&engine](const BattleRecord& record) {
+        if (ReplayFile::Keep(engine.DataDir(), record).empty())
+            Log::Warning("the battle's replay could not be kept");
+    });
+}
+
 // The box offer counts the won battles and comes when the player opens the map for taps; the
 // shelf stays off the battle board.
 void BindLootBoxes(const LootBoxWindows::Parts& boxes, RegionsScene::Parts& parts) {
@@ -669,6 +686,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
     {
         Scene::ConstructionScope construction(scene);
         parts.battle = BattleScene::Build(engine, battle);
+        MakeBattleRecorder(engine, parts.battle);
         RegionFractionsSystem& campaign = *parts.battle.regions;
         CameraToRegion& cameraMove = *parts.battle.camera->GetComponent<CameraToRegion>();
         MakeSkins(scene);

@@ -4,11 +4,16 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 class Random {
 public:
     explicit Random(uint32_t seed = 1) : _gen(seed) {}
     void Seed(uint32_t seed) { _gen.seed(seed); }
+    // The generator's whole state as text, and back: a recorded run restarts from the very draw
+    // it was at. SetState leaves the generator as it was and says false for text that is no state.
+    std::string State() const;
+    bool SetState(const std::string& state);
 
     // An integer in [min, max); min when the range is empty.
     int Range(int min, int max);
