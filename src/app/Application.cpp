@@ -3,10 +3,12 @@
 #include <iostream>
 #include <optional>
 
+#include "app/BalanceLab.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/LabBattle.h"
 #include "app/Script.h"
 #include "app/WindowRunner.h"
 #include "content/AssetLoadCheck.h"
@@ -79,6 +81,8 @@ int Main(int argc, char** argv) {
     }
     if (parsed.options.validateAssets) return ValidateAssets(parsed.options);
     try {
+        if (parsed.options.balanceLab) return BalanceLab::Run(parsed.options);
+        if (parsed.options.labBattle) return LabBattle::Run(parsed.options);
         return Run(parsed.options);
     } catch (const std::exception& e) {
         std::cerr << "borderfall: " << e.what() << "\n";
