@@ -71,6 +71,14 @@ constexpr float c_yesShare = 0.5f;
 constexpr float c_nukeShare = 0.2f;
 // How many looks for a target nuke mode gets before the bot gives up on it.
 constexpr int c_nukeLooks = 30;
+// The step tutorials' instructions the bot answers, and how many looks a step gets before the
+// bot plays on without it.
+constexpr const char* c_useNukeStep = "Click to use nuke!";
+constexpr const char* c_provinceStep = "Click on province!";
+constexpr const char* c_powerStep = "Upgrade power!";
+constexpr int c_tutorialLooks = 100;
+// The hand's step, for the count of looks.
+constexpr const char* c_handStep = "the hand";
 
 size_t PlayerProvinces() {
     return size_t(WorldState::PlayerProvinceCount());
@@ -126,8 +134,8 @@ bool Autoplay::Act() {
     return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
            TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
            VisitSkinMenu() || AnswerPopUp() || TapIfShown(_screen.NamedButton(c_closeNewLook)) ||
-           Fight() || TapIfShown(_screen.PlayButton()) || Shop() || OpenReadyBox() || Nuke() ||
-           Attack();
+           CloseIntro() || Fight() || TapIfShown(_screen.PlayButton()) || FollowTutorial() ||
+           Shop() || OpenReadyBox() || Nuke() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -449,9 +457,11 @@ std::map<std::string, int> Autoplay::SoundsSince(const std::map<std::string, int
     return kinds;
 }
 
-// One drag: pressed on the strongest source, through the others, released on the target.
+// One drag: pressed on the strongest source, through the others, released on the target. The
+// battle's arrow, while it shows, gives the first drag.
 bool Autoplay::Fight() {
     if (!_screen.BattleRunning()) return false;
+    if (FollowBattleArrow()) return true;
     const std::vector<BattleTactics::Base> bases = _screen.BattleBases();
     const auto move = BattleTactics::Choose(bases, c_playerFraction);
     if (!move) return false;
@@ -463,9 +473,104 @@ bool Autoplay::Fight() {
     return true;
 }
 
-// An attack button well inside the screen, else the map dragged towards the nearest one; when
-// the last drag could not bring that one closer, the camera is at the map's edge and zooms out
-// instead, which draws every place towards the middle.
+bool Autoplay::CloseIntro() {
+    if (!TapIfShown(_screen.IntroPanel())) return false;
+    NoteTutorial("intro panel");
+    return true;
+}
+
+bool Autoplay::FollowBattleArrow() {
+    const auto arrow = _screen.BattleArrow();
+    if (!arrow) return false;
+    _input.DragAlong({arrow->from, arrow->to}, FramesFor(c_dragLegSeconds));
+    _input.RunFrames(FramesFor(c_moveRestSeconds));
+    NoteTutorial("battle arrow");
+    return true;
+}
+
+// The hand and the steps come before the visit's shopping, which would tap what they wait for,
+// except for an attack, which ends the visit: the shopping is done first. A step that does not
+// come (a panel without its button) is given up after a while, and the bot plays on.
+bool Autoplay::FollowTutorial() {
+    if (!MapIdle()) return false;
+    if (const auto hand = _screen.TapHint()) {
+        if (!ShoppingDone() || !LookAgain(c_handStep)) return false;
+        if (!AttackAt(*hand)) return true;
+        NoteTutorial("TapConquereTutorial");
+        return true;
+    }
+    const auto step = _screen.Tutorial();
+    if (!step || !LookAgain(step->text)) return false;
+    return FollowStep(*step);
+}
+
+// The visit's shopping comes before an attack, which ends the visit; its line is out then.
+bool Autoplay::ShoppingDone() {
+    if (_shop == ShopStep::Close) FinishShopping();
+    return _shop == ShopStep::None;
+}
+
+// False once the bot has looked at the same step for too long.
+bool Autoplay::LookAgain(const std::string& step) {
+    if (step != _tutorialText) {
+        _tutorialText = step;
+        _tutorialLooks = 0;
+    }
+    return ++_tutorialLooks <= c_tutorialLooks;
+}
+
+bool Autoplay::FollowStep(const ScreenReader::TutorialStep& step) {
+    if (_screen.NukeMode()) return Nuke();
+    if (step.text == c_useNukeStep) {
+        if (!TapIfShown(_screen.NukeButton())) return WaitForTutorial();
+    } else if (step.text == c_provinceStep) {
+        // The step takes a touch once its camera move is over.
+        if (!_screen.MapTakesTaps()) return WaitForTutorial();
+        TapAndSettle(step.target);
+    } else if (step.text == c_powerStep) {
+        const auto power = _screen.NamedButton(c_provinceButtons[0]);
+        if (!power) return WaitForTutorial();
+        TapAndSettle(*power);
+        _battle.bought.push_back("power by the tutorial");
+    } else {
+        if (!ShoppingDone()) return false;
+        if (!AttackAt(step.target)) return true;
+    }
+    NoteTutorial(step.tutorial);
+    return true;
+}
+
+// The attack button nearest to the point is tapped when a tap reaches it; otherwise the map is
+// brought towards it as for any attack, and false.
+bool Autoplay::AttackAt(Vector2 screen) {
+    const std::vector<Vector2> buttons = _screen.AttackButtons();
+    if (buttons.empty()) return false;
+    const Vector2 nearest = *std::ranges::min_element(
+        buttons, {}, [screen](Vector2 at) { return (at - screen).SqrMagnitude(); });
+    if (!_screen.Tappable(nearest)) {
+        Reach(nearest);
+        return false;
+    }
+    _nearestBeforeMove.reset();
+    return TapAndSettle(nearest);
+}
+
+bool Autoplay::WaitForTutorial() {
+    _input.RunFrames(FramesFor(c_idleSeconds));
+    return true;
+}
+
+// A battle's line names the tutorials of the battle and of the visit's steps before its shopping;
+// a step after the line is out (an attack the tutorial asks for) gets a line of its own.
+void Autoplay::NoteTutorial(const std::string& name) {
+    if (std::ranges::find(_battle.tutorials, name) != _battle.tutorials.end()) return;
+    _battle.tutorials.push_back(name);
+    if (!_inBattle && !_linePending)
+        _report.Note("tutorial at level " + std::to_string(Level::Current()) + ": followed " +
+                     name);
+}
+
+// An attack button well inside the screen, else the map brought towards the nearest one.
 bool Autoplay::Attack() {
     const std::vector<Vector2> buttons = _screen.AttackButtons();
     if (buttons.empty()) return false;
@@ -477,12 +582,16 @@ bool Autoplay::Attack() {
         return TapAndSettle(tappable[size_t(_random.Range(0, int(tappable.size())))]);
     }
     const Vector2 middle = ScreenMiddle();
-    const Vector2 nearest = *std::ranges::min_element(
-        buttons, {}, [middle](Vector2 at) { return (at - middle).SqrMagnitude(); });
-    const bool blocked = _nearestBeforeMove && (nearest - *_nearestBeforeMove).Magnitude() <
+    return Reach(*std::ranges::min_element(
+        buttons, {}, [middle](Vector2 at) { return (at - middle).SqrMagnitude(); }));
+}
+
+// A drag towards the button; when the last drag could not bring it closer, a zoom out.
+bool Autoplay::Reach(Vector2 button) {
+    const bool blocked = _nearestBeforeMove && (button - *_nearestBeforeMove).Magnitude() <
                                                    c_blockedPanShare * PanStroke();
-    _nearestBeforeMove = nearest;
-    return (blocked && TapIfShown(_screen.ZoomOutButton())) || PanTowards(nearest);
+    _nearestBeforeMove = button;
+    return (blocked && TapIfShown(_screen.ZoomOutButton())) || PanTowards(button);
 }
 
 // The map follows the finger: dragging away from the place brings it towards the middle. A place

@@ -3,7 +3,9 @@
 // fights each battle by dragging from its strongest bases to the weakest one it can take, leaves
 // the end screen and waits for the AI turn and the map's reload, battle after battle. It answers
 // every map event (yes or no as the seed decides, by money when it can, else by ad) and now and
-// then fires the nuke on the weakest province it could attack. It reads
+// then fires the nuke on the weakest province it could attack. It does what the tutorials ask
+// when they show: taps the intro away, drags along the battle arrow, taps the attack the hand
+// points at and the nuke, province and upgrade the step tutorials point at. It reads
 // the screen to decide and never calls the game to make a move.
 #pragma once
 
@@ -73,6 +75,20 @@ private:
     bool CloseShop(const char* closeButton);
     void FinishShopping();
     bool Attack();
+    // The tutorials: the first battle's intro panel, the map's hand and step tutorials; each
+    // followed tutorial is named in the battle's line.
+    bool CloseIntro();
+    bool FollowBattleArrow();
+    bool FollowTutorial();
+    bool FollowStep(const ScreenReader::TutorialStep& step);
+    bool AttackAt(Vector2 screen);
+    // The map dragged towards an attack button; where the last drag could not bring it closer,
+    // the camera is at the map's edge and zooms out instead, which draws every place in.
+    bool Reach(Vector2 button);
+    bool LookAgain(const std::string& step);
+    bool ShoppingDone();
+    bool WaitForTutorial();
+    void NoteTutorial(const std::string& name);
     bool PanTowards(Vector2 place);
     float PanStroke() const;
     Vector2 ScreenMiddle() const;
@@ -130,6 +146,9 @@ private:
     bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
     bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
     std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
+    // The step instruction being followed and how often the bot has looked at it.
+    std::string _tutorialText;
+    int _tutorialLooks = 0;
     // Where the nearest attack button was before the map was last dragged or zoomed towards it.
     std::optional<Vector2> _nearestBeforeMove;
 };

@@ -16,6 +16,8 @@ void AutoplayReport::BattleEnded(const Battle& battle) {
         _out << (i == 0 ? ", new skins " : ", ") << battle.newSkins[i];
     for (auto it = battle.sounds.begin(); it != battle.sounds.end(); ++it)
         _out << (it == battle.sounds.begin() ? ", heard " : ", ") << it->first << " " << it->second;
+    for (size_t i = 0; i < battle.tutorials.size(); ++i)
+        _out << (i == 0 ? ", followed the tutorials " : ", ") << battle.tutorials[i];
     _out << std::endl;
 }
 

@@ -27,6 +27,8 @@ public:
         // The clips heard from the battle's start to the line, by kind ("capture", "attack" for
         // every take "attack-N"); empty in a run without sound.
         std::map<std::string, int> sounds;
+        // The tutorials whose steps the bot followed in the battle and the visit after it.
+        std::vector<std::string> tutorials;
     };
     struct Totals {
         int level = 0;

@@ -9,6 +9,7 @@
 #include "battle/MultiControlSystem.h"
 #include "battle/Node.h"
 #include "battle/NodeHitTest.h"
+#include "battle/TutorialArrow.h"
 #include "events/MapOkEvent.h"
 #include "events/MapYesNoEvent.h"
 #include "events/NukeSystem.h"
@@ -20,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameStartScene.h"
 #include "scenes/RegionsScene.h"
@@ -31,6 +33,8 @@
 #include "services/PopUpsManager.h"
 #include "shell/EndStageController.h"
 #include "shell/TermsDialogPanel.h"
+#include "tutorials/TapConquereTutorial.h"
+#include "tutorials/TutorialComp.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/ProvinceStatDisplay.h"
 #include "worldmap/RegionFractionsSystem.h"
@@ -406,13 +410,52 @@ std::optional<Vector2> ScreenReader::ButtonNamed(const std::string& name, const 
 }
 
 // A tap there would reach the interface, not the map: any element smaller than the screen.
+// The tutorials' pointers stand on what they point at and take no taps.
 bool ScreenReader::CoveredByUi(Vector2 screen) {
     const Screen& size = _engine.GetScreen();
     return std::ranges::any_of(Elements(), [&](const UiElementInfo& e) {
         const bool wholeScreen =
             e.screenRect.width >= float(size.width) && e.screenRect.height >= float(size.height);
-        return !wholeScreen && e.screenRect.Contains(screen);
+        return !wholeScreen && !IsTutorialPointer(e.object) && e.screenRect.Contains(screen);
     });
+}
+
+bool ScreenReader::IsTutorialPointer(const SceneObject* object) {
+    for (; object; object = object->Parent())
+        if (std::find(std::begin(c_tutorialPointers), std::end(c_tutorialPointers),
+                      object->Name()) != std::end(c_tutorialPointers))
+            return true;
+    return false;
+}
+
+std::optional<Vector2> ScreenReader::IntroPanel() {
+    return NamedButton("IntroPanel");
+}
+
+std::optional<ScreenReader::Drag> ScreenReader::BattleArrow() {
+    const TutorialArrow* arrow = _engine.GetScene().FindObjectOfType<TutorialArrow>();
+    const Camera* camera = _camera.Get(_engine);
+    if (!arrow || !camera) return std::nullopt;
+    return Drag{camera->WorldToScreenPoint(arrow->StartPos).XY(),
+                camera->WorldToScreenPoint(arrow->EndPos).XY()};
+}
+
+std::optional<ScreenReader::TutorialStep> ScreenReader::Tutorial() {
+    const Camera* camera = _camera.Get(_engine);
+    if (!camera) return std::nullopt;
+    for (const TutorialComp* tutorial : _engine.GetScene().FindObjectsOfType<TutorialComp>())
+        if (tutorial->_panel && tutorial->_panel->ActiveInHierarchy() && tutorial->_text)
+            return TutorialStep{tutorial->_uniqueTutorialKey, tutorial->_text->GetText(),
+                                camera->WorldToScreenPoint(tutorial->PointRaw()).XY()};
+    return std::nullopt;
+}
+
+std::optional<Vector2> ScreenReader::TapHint() {
+    const TapConquereTutorial* hint = _engine.GetScene().FindObjectOfType<TapConquereTutorial>();
+    const Camera* camera = _camera.Get(_engine);
+    if (!hint || !camera || !hint->_tutorialObject || !hint->_tutorialObject->ActiveInHierarchy())
+        return std::nullopt;
+    return camera->WorldToScreenPoint(hint->SavedPos()).XY();
 }
 
 const std::vector<UiElementInfo>& ScreenReader::Elements() {

@@ -31,6 +31,9 @@ public:
     static constexpr const char* c_playButton = "Play";
     // The world map's button that takes the camera farther out.
     static constexpr const char* c_zoomOutButton = "ZoomOut";
+    // The tutorials' arrows and hand, which stand on what they point at.
+    static constexpr const char* c_tutorialPointers[] = {"TutorialArrow", "TutorialPointer",
+                                                         "TutorialHand"};
 
     explicit ScreenReader(Engine& engine) : _engine(engine) {}
 
@@ -114,6 +117,21 @@ public:
     // The way back from the end screen has begun: the AI turn, then the map's reload.
     bool Returning() const;
 
+    // The tutorials. The first battle's intro panel, and its arrow: where a finger drags along it.
+    std::optional<Vector2> IntroPanel();
+    struct Drag {
+        Vector2 from, to;
+    };
+    std::optional<Drag> BattleArrow();
+    // The step tutorial on screen: its key, its instruction and where its arrow points.
+    struct TutorialStep {
+        std::string tutorial, text;
+        Vector2 target;
+    };
+    std::optional<TutorialStep> Tutorial();
+    // Where the hand of the attack hint points.
+    std::optional<Vector2> TapHint();
+
 private:
     // The topmost visible button under `root` that takes taps.
     std::optional<Vector2> ButtonUnder(const SceneObject& root);
@@ -124,6 +142,7 @@ private:
     std::optional<Vector2> ButtonNamed(const std::string& name, const SceneObject& root);
     std::optional<Vector2> MapButton(const char* name);
     bool CoveredByUi(Vector2 screen);
+    static bool IsTutorialPointer(const SceneObject* object);
     const std::vector<UiElementInfo>& Elements();
 
     Engine& _engine;

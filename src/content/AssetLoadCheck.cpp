@@ -23,6 +23,7 @@
 #include "platform/render/AnimatorTweens.h"
 #include "selection/SelectionSettings.h"
 #include "shell/ShellSettings.h"
+#include "tutorials/TutorialSettings.h"
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/WorldAiSettings.h"
@@ -47,6 +48,7 @@ const std::vector<SettingsReader>& SettingsReaders() {
         {"Resources/Data/worldmap.json", [] { WorldAiSettings::Load(); }},
         {"Resources/Data/worldmap.json", [] { MapCameraSettings::Load(); }},
         {"Resources/Data/shell.json", [] { ShellSettings::Load(); }},
+        {"Resources/Data/shell.json", [] { TutorialSettings::Load(); }},
         {"Resources/Data/selection.json", [] { SelectionSettings::Load(); }},
         {"Resources/Data/ads-settings.json", [] { DrovaneGames::DrovaneAds::AdsSettings::Load(); }},
         {"Resources/Data/animation.json", [] { AnimatorTweens::Load(); }},

@@ -22,22 +22,30 @@
 #include "battle/TutorGameManager.h"
 #include "battle/TutorialArrow.h"
 #include "economy/StartUnitUpgrade.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/TextureAtlas.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/LevelShower.h"
 #include "skins/SkinSystem.h"
+#include "tutorials/TutorialGameplayStarter.h"
+#include "tutorials/TutorialSettings.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CameraZoom.h"
 #include "worldmap/CampaignBattleOutcome.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
 #include "worldmap/model/SaveProvinceSystem.h"
 
 namespace BattleScene {
@@ -49,6 +57,12 @@ constexpr float c_cameraDepth = -10;
 constexpr Vector2 c_barSize{900, 36};
 constexpr Vector2 c_levelLabelSize{360, 70};
 constexpr float c_barTopOffset = -120;
+// The first battle's arrow, over the nodes and units; its intro panel over the battle's HUD.
+constexpr int c_tutorArrowOrder = 30;
+constexpr float c_tutorArrowHeight = 0.3f;
+constexpr Color c_tutorArrowColor{1, 0.84f, 0.2f, 1};
+constexpr int c_introOrder = 25;
+constexpr Color c_introDim{0, 0, 0, 0.55f};
 
 // Units fight units; they fly over nodes, whose arrival is decided by distance. A fraction's own
 // layer ignores itself: its units pass through each other without a contact.
@@ -120,11 +134,52 @@ void MakeProgressBar(Scene& scene, Parts& parts, ProgressBarGameManager& compone
     parts.bar = &progress;
 }
 
+// The arrow runs along the designer's curve, its picture pointing the way, over the nodes.
 TutorialArrow& MakeTutorialArrow(Scene& scene) {
+    const TutorialSettings settings = TutorialSettings::Load();
     SceneObject& object = scene.CreateObject("Tutorial Arrow");
     TutorialArrow& arrow = object.AddComponent<TutorialArrow>();
+    arrow.timer = settings.TutorialArrowTimer;
+    arrow.animationCurve = [curve = settings.TutorialArrowCurve](float t) {
+        return curve.Evaluate(t);
+    };
+    SceneObject& picture = scene.CreateObject("Picture", &object);
+    auto& renderer = picture.AddComponent<SpriteRenderer>();
+    renderer.sprite = Resources::Atlas().Find("ui-arrow");
+    renderer.sortingOrder = c_tutorArrowOrder;
+    renderer.color = c_tutorArrowColor;
+    const float height = renderer.sprite ? renderer.sprite->Size().y : 1.f;
+    const float scale = c_tutorArrowHeight / (height > 0 ? height : 1.f);
+    picture.GetTransform().SetLocalScale({scale, scale, scale});
     object.SetActive(false);
     return arrow;
+}
+
+// The first battle opens with a word on what to do; the arrow waits under it and shows once the
+// panel is tapped away. Later tries of the first level know it already.
+void MakeIntroPanel(Scene& scene, GameManager& manager, TutorialArrow& arrow) {
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Battle Intro", c_introOrder);
+    Button& panel = canvas.Button("IntroPanel", "", UiAnchors::Stretch());
+    panel.GetObject().GetComponent<Image>()->color = c_introDim;
+    UiBuilder inside(panel.GetObject());
+    inside.Label("IntroTitle", "Conquer the world!", UiAnchors::Center({1000, 140}, {0, 260}), 84);
+    inside.Label("IntroText", "Drag from your base to\nan enemy base to send your army.",
+                 UiAnchors::Center({1000, 200}, {0, 60}), 52);
+    inside.Label("IntroTap", "Tap to start", UiAnchors::Center({800, 100}, {0, -160}), 48);
+    auto& starter = panel.GetObject().AddComponent<TutorialGameplayStarter>();
+    SceneObject* arrowObject = &arrow.GetObject();
+    panel.onClick.AddListener([&starter, arrowObject] {
+        starter.Close();
+        arrowObject->SetActive(true);
+    });
+    SceneObject* intro = &panel.GetObject();
+    intro->SetActive(false);
+    Engine* engine = &scene.GetEngine();
+    manager.OnBattleStartEvent.AddListener([intro, arrowObject, engine] {
+        if (Level::Current() != 0 || engine->Saves().LoadBool("TUTOR_FINISH", false)) return;
+        intro->SetActive(true);
+        arrowObject->SetActive(false);
+    });
 }
 
 void AttachComponents(Scene& scene, GameManager& manager, const BattleSceneSettings& settings,
@@ -140,6 +195,7 @@ void AttachComponents(Scene& scene, GameManager& manager, const BattleSceneSetti
     MakeProgressBar(scene, parts, bar);
     parts.tutor = &MakeTutorialArrow(scene);
     object.AddComponent<TutorGameManager>()._tutor = parts.tutor;
+    MakeIntroPanel(scene, manager, *parts.tutor);
     object.AddComponent<BossLevelDisplayGameManager>();
     object.AddComponent<BackNeiborRegionsToGray>()._defColor = settings.GreyColor;
     object.AddComponent<HideConqureTutor>();

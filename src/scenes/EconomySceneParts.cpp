@@ -519,6 +519,8 @@ Parts Make(Scene& scene, const Context& context) {
     MakeMoneyBar(hud);
     MakeStatusBar(hud, income);
     parts.upgradePanel = &MakeUpgradePanel(scene, hud, upgrades, income, settings);
+    parts.hud = &hud.Object();
+    parts.upgradesButton = scene.Find("OpenUpgrades");
     parts.provinces = &MakeProvinceUpgrades(scene, context, settings);
 
     UiBuilder windows = UiBuilder::MakeCanvas(scene, "Economy Windows", c_windowOrder);

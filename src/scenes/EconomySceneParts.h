@@ -46,6 +46,9 @@ struct Context {
 struct Parts {
     Ref<ProvinceUpgradeSystem> provinces;
     Ref<SceneObject> upgradePanel;
+    // The money bar's canvas with its buttons, and its button that opens the upgrade panel.
+    Ref<SceneObject> hud;
+    Ref<SceneObject> upgradesButton;
     Ref<PassiveIncome> passiveIncome;
     Ref<ExtraMoney> extraMoney;
     Ref<GiftMenu> gifts;

@@ -245,7 +245,7 @@ PopUpShower& MakeDebugPanel(Scene& scene, std::vector<Ref<PopUp>> popUps) {
 
 // The nuke button on the map; nuke mode's banner with its cancel button, and the confirm menu
 // at the bottom. Neither covers the map, whose target markers take the taps.
-NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data) {
+NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data, Parts& parts) {
     Scene& scene = needs.scene;
     SceneObject& system = scene.CreateObject("Nuke System");
     auto& nuke = system.AddComponent<NukeSystem>();
@@ -257,6 +257,7 @@ NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data) {
     Button& button = needs.mapUi.Button(
         "Nuke", "Nuke", UiAnchors::At({0, 0}, c_nukeButtonSize, c_nukeButtonOffset));
     button.onClick.AddListener([&nuke] { nuke.SwitchMode(); });
+    parts.nukeButton = &button;
     SceneObject& buttonObject = button.GetObject();
     needs.state.ToRegion.AddListener([&buttonObject] { buttonObject.SetActive(true); });
     needs.state.ToProvince.AddListener([&buttonObject] { buttonObject.SetActive(false); });
@@ -283,7 +284,7 @@ NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data) {
 Parts Make(const Needs& needs) {
     const MapEventSettings data = MapEventSettings::Load();
     Parts parts;
-    NukeSystem& nuke = MakeNuke(needs, data);
+    NukeSystem& nuke = MakeNuke(needs, data, parts);
     parts.nuke = &nuke;
     UiBuilder canvas = UiBuilder::MakeCanvas(needs.scene, "Map Events", c_windowOrder);
     parts.events = MakeEvents(canvas, needs, data, nuke);

@@ -8,6 +8,7 @@
 
 #include "platform/core/Ref.h"
 
+class Button;
 class GameStateManager;
 class MapEvent;
 class NukeSystem;
@@ -40,6 +41,7 @@ struct Needs {
 
 struct Parts {
     Ref<NukeSystem> nuke;
+    Ref<Button> nukeButton;
     Ref<PopUpEventManager> offers;
     Ref<PopUpShower> shower;
     std::vector<Ref<MapEvent>> events;

@@ -30,6 +30,7 @@
 #include "scenes/MapSettingsWindow.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
+#include "scenes/TutorialWindows.h"
 #include "scenes/ZombieSceneParts.h"
 #include "services/PopUpsManager.h"
 #include "shell/BattleSummary.h"
@@ -600,6 +601,11 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
                                     parts.events.nuke.Get(), targets, *parts.economy.provinces,
                                     parts.events.offers.Get()});
         MapSettingsWindow::Make(scene);
+        parts.tutorials = TutorialWindows::Make(
+            {scene, *parts.battle.manager, targets, parts.events.nukeButton, parts.events.nuke,
+             parts.economy.provinces, parts.economy.hud,
+             parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr,
+             parts.economy.upgradesButton});
     }
     const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;
     RegionFractionsSystem::OnRegionsStart.AddListener([decorations] {

@@ -12,6 +12,7 @@
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/SkinMenuWindow.h"
+#include "scenes/TutorialWindows.h"
 #include "scenes/ZombieSceneParts.h"
 #include "worldmap/CampaignSettings.h"
 
@@ -41,6 +42,7 @@ struct Parts {
     MapEventWindows::Parts events;
     SkinMenuWindow::Parts skins;
     LootBoxWindows::Parts lootBoxes;
+    TutorialWindows::Parts tutorials;
     ZombieSceneParts::Parts zombies;
 };
 

@@ -10,7 +10,6 @@
 #include "platform/store/SaveStore.h"
 #include "services/PopUpsManager.h"
 #include "shell/RestartScene.h"
-#include "shell/TapConquereTutorial.h"
 #include "skins/SkinSystem.h"
 #include "worldmap/CampaignCamera.h"
 #include "worldmap/GameNotification.h"
@@ -72,7 +71,6 @@ void RegionFractionsSystem::StartFractions() {
     if (_neiborsGenerator)
         _neiborsGenerator->GenerateNeibors(GetAllProvincesFromRegions(Regions), c_playerFraction);
     PlaceKingBalls();
-    AimTapTutorial();
     PlaceCamera();
     StartRoutine(OnRegionsStart.Invoke());
     if (Level::Current() == 0) StartFirstBattle();
@@ -147,14 +145,6 @@ void RegionFractionsSystem::PlaceKings() {
 // The vikings have no king's ball: their provinces are taken without a fight.
 void RegionFractionsSystem::PlaceKingBalls() {
     for (size_t id = 0; id + 1 < Fractions.size(); ++id) PlaceMainBall(Fractions[id]);
-}
-
-void RegionFractionsSystem::AimTapTutorial() {
-    if (!_tapTutorial || !_neiborsGenerator) return;
-    const auto& buttons = _neiborsGenerator->ProvButtons;
-    if (buttons.empty()) return;
-    const Ref<ProvinceBase>& button = buttons[size_t(GetRandom().Range(0, int(buttons.size())))];
-    if (button) _tapTutorial->_savedPos = button->GetTransform().Position();
 }
 
 // A reload from inside the game (after a capture without battle) opens without the zoom.

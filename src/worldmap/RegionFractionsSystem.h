@@ -21,7 +21,6 @@
 class CampaignCamera;
 class IncomeUpgrade;
 class PopUpsManager;
-class TapConquereTutorial;
 namespace Tamber::ProceduralLevels {
 class ProvinceNeibors;
 }
@@ -45,7 +44,6 @@ public:
     Ref<SceneObject> _shipsParent;
     Ref<SceneObject> _worldRegions;
     Ref<SceneObject> _zoomButton;
-    Ref<TapConquereTutorial> _tapTutorial;
     // Designer value: the king balls' share of their template's scale.
     float _kingBallScale = 0.3f;
 
@@ -88,7 +86,6 @@ private:
     void ShowInvasions();
     void PlaceKings();
     void PlaceKingBalls();
-    void AimTapTutorial();
     void PlaceCamera();
     void StartFirstBattle();
     void CaptureWithoutBattle(const ProvincePtr& prov);

@@ -63,7 +63,8 @@ void SimpleLogic::Conquer(Fraction& fraction, int fracId, const ProvincePtr& tar
 }
 
 void SimpleLogic::NoteInvasion(const Province& target) {
-    GetEngine().Saves().SaveVector3List(WorldMapKeys::TakenFromPlayerProvs, {target.Pos()});
+    GetEngine().Saves().SaveVector3List(WorldMapKeys::TakenFromPlayerProvs, {target.Pos()},
+                                        SaveSettings::Cached());
 }
 
 void SimpleLogic::Upgrade(Fraction& fraction, int fracId) {

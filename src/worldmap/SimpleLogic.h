@@ -15,7 +15,8 @@ private:
     // The player keeps their last province.
     static bool PlayerCanLoseProvince();
     static void Conquer(Fraction& fraction, int fracId, const ProvincePtr& target, int loser);
-    // The next start of the map shows one invasion notice, at the last such capture.
+    // The next start of the map shows one invasion notice, at the last such capture. The note
+    // goes into the copy of the save the turn writes once at its end, with the turn's captures.
     void NoteInvasion(const Province& target);
     static void Upgrade(Fraction& fraction, int fracId);
 };

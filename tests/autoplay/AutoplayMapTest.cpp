@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "scenes/RegionsScene.h"
 #include "scenes/RegionsSceneFixture.h"
+#include "tutorials/TapConquereTutorial.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/RegionMapMovement.h"
 #include "worldmap/WorldPart.h"
@@ -39,7 +40,9 @@ struct StartCase {
 class AutoplayOnTheMap : public RegionsSceneFixture, public testing::WithParamInterface<StartCase> {
 protected:
     // The map opened and its opening camera move over, then the camera put where the case says.
+    // The attack hint of level 1 is passed: the bot reaches for whichever button it finds.
     void OpenAt(const StartCase& c) {
+        engine.Saves().SaveBool(TapConquereTutorial::c_passedKey, true);
         engine.Scenes().LoadScene(RegionsScene::Name);
         Seconds(4);
         Camera& camera = *Camera::Main(engine);

@@ -5,6 +5,7 @@
 #include "BattleFixture.h"
 #include "battle/ProgressBar.h"
 #include "battle/TutorialArrow.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
@@ -110,10 +111,16 @@ struct TutorCase {
 
 class TutorArrow : public BattleFixture, public testing::WithParamInterface<TutorCase> {};
 
+// The first battle's intro panel comes first: the arrow shows once it is tapped away.
 TEST_P(TutorArrow, PointsFromThePlayerToTheNearestNodeAfterTheFirst) {
     BuildBattle();
     Launch(GetParam().area);
     const TutorialArrow& arrow = *parts.tutor;
+    EXPECT_FALSE(arrow.GetObject().ActiveSelf());
+    SceneObject* intro = scene().Find("IntroPanel");
+    ASSERT_TRUE(intro);
+    intro->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(intro->ActiveSelf());
     EXPECT_TRUE(arrow.GetObject().ActiveSelf());
     EXPECT_EQ(arrow.StartPos, GetParam().wantStart);
     EXPECT_EQ(arrow.EndPos, GetParam().wantEnd);

@@ -34,22 +34,11 @@ class ProvinceUpgradesScene : public RegionsSceneFixture {
 protected:
     ProvinceUpgradesScene() {
         Level::SetCurrent(2);
-        // This level's start has been seen: no gift window covers the map.
+        // This level's start has been seen: no gift window covers the map, and its province
+        // power tutorial is passed.
         engine.Prefs().SetInt("PREV_LEVEL", 2);
+        engine.Saves().SaveBool("TutorialProvinceUpgrade-t-passsed", true);
         engine.Prefs().SetInt(Money::c_moneyKey, 1000);
-    }
-    // The map opens, its opening move ends, and the play control is tapped.
-    void OpenMap() {
-        engine.Scenes().LoadScene(RegionsScene::Name);
-        Frames(2);
-        Seconds(1);
-        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
-        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
-        Seconds(0.5);
-    }
-
-    ProvinceUpgradeSystem& System() {
-        return *engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
     }
     ProvinceStatDisplay& MarkerOf(const std::string& province) {
         for (const Ref<ProvinceStatDisplay>& marker : System().Markers())
@@ -63,24 +52,11 @@ protected:
         throw std::runtime_error("no region " + name);
     }
 
-    // The camera is brought over the marker, as a player drags the map there, and it is tapped.
-    void TapMarker(const ProvinceStatDisplay& marker) {
-        const Vector3 at = marker.GetTransform().Position();
-        CameraToRegion::PutMainCameraOver(engine, at);
-        Frames(1);
-        TapScreen(Camera::Main(engine)->WorldToScreenPoint(at).XY());
-        Seconds(1);
-    }
     void Click(const std::string& name) {
         const auto elements = UiElements::List(engine);
         const UiElementInfo* element = UiElements::Find(elements, name);
         ASSERT_TRUE(element) << name;
         TapScreen(element->screenRect.Center());
-    }
-    const UiElementInfo* Shown(const std::string& name) {
-        static std::vector<UiElementInfo> elements;
-        elements = UiElements::List(engine);
-        return UiElements::Find(elements, name);
     }
 };
 

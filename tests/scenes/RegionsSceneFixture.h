@@ -5,18 +5,25 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "battle/GameManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/EngineFixture.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
+#include "platform/ui/UiElements.h"
 #include "scenes/RegionsScene.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceStatDisplay.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/SaveDataRegion.h"
 #include "worldmap/model/WorldMapData.h"
@@ -53,17 +60,34 @@ protected:
     // What the country selection leaves in the save: every province of the country is the
     // player's, the first one at power level `firstPower`, and the tutorial is over.
     void ChooseCountry(int firstPower = 0) {
+        GiveRegion(c_country, c_player, firstPower);
+        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
+    }
+    // The stored record of a region whose every province is `fraction`'s.
+    void GiveRegion(const std::string& name, int fraction, int firstPower = 0) {
         SaveDataRegion record;
         for (const auto& region : WorldMapData::Get().Regions)
-            if (region.Name == c_country)
+            if (region.Name == name)
                 for (size_t i = 0; i < region.Provinces.size(); ++i) {
-                    record.ProvChanges.push_back({int32_t(i), c_player});
+                    record.ProvChanges.push_back({int32_t(i), fraction});
                     record.ProvPower.push_back(i == 0 ? firstPower : 0);
                     record.ProvIncome.push_back(0);
                     record.ProvinceZombieDeffence.push_back(0);
                 }
-        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
-        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
+        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(name), record);
+    }
+
+    // The map opens, its start's listeners run one a frame, and the play control is tapped.
+    void OpenMap() {
+        engine.Scenes().LoadScene(RegionsScene::Name);
+        Frames(2);
+        Seconds(1);
+        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+        Seconds(0.5);
+    }
+    ProvinceUpgradeSystem& System() {
+        return *engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
     }
 
     // A finger taps this screen point.
@@ -74,5 +98,19 @@ protected:
         Frames(1);
         input.FeedMouseButton(0, false);
         Frames(2);
+    }
+    // The camera is brought over the marker, as a player drags the map there, and it is tapped.
+    void TapMarker(const ProvinceStatDisplay& marker) {
+        const Vector3 at = marker.GetTransform().Position();
+        CameraToRegion::PutMainCameraOver(engine, at);
+        Frames(1);
+        TapScreen(Camera::Main(engine)->WorldToScreenPoint(at).XY());
+        Seconds(1);
+    }
+    // The visible UI element of that name, till the next call.
+    const UiElementInfo* Shown(const std::string& name) {
+        static std::vector<UiElementInfo> elements;
+        elements = UiElements::List(engine);
+        return UiElements::Find(elements, name);
     }
 };

@@ -4,28 +4,19 @@
 // tap buys for 1000 coins, keeping it out of the plan, fortified and stored for three visits.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "battle/GameManager.h"
 #include "economy/Money.h"
-#include "platform/assets/Resources.h"
-#include "platform/core/EngineFixture.h"
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
-#include "platform/ui/UiElements.h"
 #include "scenes/RegionsScene.h"
-#include "skins/SkinSystem.h"
-#include "skins/catalogue/SkinArray.h"
+#include "scenes/RegionsSceneFixture.h"
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/ProvinceStatDisplay.h"
 #include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
-#include "worldmap/model/WorldMapData.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 #include "zombies/ZombieAILogic.h"
@@ -35,59 +26,19 @@ using Tamber::Balance::GameManager;
 
 namespace {
 
-constexpr int c_player = 0;
 constexpr int c_horde = 67;
 
-std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
-
-class ZombieScene : public EngineFixture {
+class ZombieScene : public RegionsSceneFixture {
 protected:
     ZombieScene() {
-        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
-        SkinArray::Unload();
-        GameManager::CurrentRegion = nullptr;
-        CameraToRegion::IsAllowFOV = false;
-        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
-        GiveRegion("France", c_player);
         GiveRegion("Germany", c_horde);
-        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
         ZombieFractionsHandler::SetZombieIsSpawned(true);
         Level::SetCurrent(2);
-        // This level's start has been seen: no gift window covers the map.
+        // This level's start has been seen: no gift window covers the map, and its province
+        // power tutorial is passed.
         engine.Prefs().SetInt("PREV_LEVEL", 2);
+        engine.Saves().SaveBool("TutorialProvinceUpgrade-t-passsed", true);
         engine.Prefs().SetInt(Money::c_moneyKey, 1500);
-    }
-    ~ZombieScene() override {
-        RegionFractionsSystem::OnRegionsStart.RemoveAll();
-        SkinSystem::OnSkinUpdate.RemoveAllListeners();
-        SkinArray::Unload();
-        CameraToRegion::IsCameraZoom = false;
-        GameManager::CurrentRegion = nullptr;
-    }
-
-    void GiveRegion(const std::string& name, int fraction) {
-        SaveDataRegion record;
-        for (const auto& region : WorldMapData::Get().Regions)
-            if (region.Name == name)
-                for (size_t i = 0; i < region.Provinces.size(); ++i)
-                    record.ProvChanges.push_back({int32_t(i), fraction});
-        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(name), record);
-    }
-
-    // The map opens, its start's listeners run one a frame, and the play control is tapped.
-    void OpenMap() {
-        engine.Scenes().LoadScene(RegionsScene::Name);
-        Frames(2);
-        Seconds(1);
-        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
-        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
-        Seconds(0.5);
-    }
-
-    ProvinceUpgradeSystem& System() {
-        return *engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
     }
     ZombieFractionsHandler& Zombies() { return *ZombieFractionsHandler::Instance; }
     int MapMarkers(const std::string& name) {
@@ -105,27 +56,6 @@ protected:
                     threatened)
                 return *marker;
         throw std::runtime_error("no such marker");
-    }
-
-    void TapScreen(Vector2 at) {
-        Input& input = engine.GetInput();
-        input.FeedMouseMove(at.x, at.y);
-        input.FeedMouseButton(0, true);
-        Frames(1);
-        input.FeedMouseButton(0, false);
-        Frames(2);
-    }
-    void TapMarker(const ProvinceStatDisplay& marker) {
-        const Vector3 at = marker.GetTransform().Position();
-        CameraToRegion::PutMainCameraOver(engine, at);
-        Frames(1);
-        TapScreen(Camera::Main(engine)->WorldToScreenPoint(at).XY());
-        Seconds(1);
-    }
-    const UiElementInfo* Shown(const std::string& name) {
-        static std::vector<UiElementInfo> elements;
-        elements = UiElements::List(engine);
-        return UiElements::Find(elements, name);
     }
 };
 

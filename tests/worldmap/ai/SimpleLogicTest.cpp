@@ -13,6 +13,12 @@ protected:
     std::vector<Vector3> Invasions() {
         return engine.Saves().LoadVector3List(WorldMapKeys::TakenFromPlayerProvs);
     }
+
+    // The turn as the map plays it: one country a frame, then the turn's one write.
+    void PlayTurn(AIGlobalMapManager& ai) {
+        ai.StartRoutine(ai.BotTurnAsync());
+        Frames(c_countries + 1);
+    }
 };
 
 // Two provinces side by side: each is the other's only neighbour, so the target is known.
@@ -76,14 +82,16 @@ struct InvasionCase {
 
 class TwoInvasions : public SimpleLogicTest, public testing::WithParamInterface<InvasionCase> {};
 
-TEST_P(TwoInvasions, RememberOnlyTheLastCaptureAndNeverTheLastProvince) {
+TEST_P(TwoInvasions, RememberOnlyTheLastCaptureInTheTurnsOneWriteAndNeverTheLastProvince) {
     const InvasionCase& c = GetParam();
     Region& first = AddRegion("First", {{{0, 0}, 1}, {{1, 0}, c_player}});
     Region& second = AddRegion("Second", {{{10, 0}, 2}, {{11, 0}, c_player}});
     if (c.playerHasThird) AddRegion("Far", {{{20, 0}, c_player}});
     StartCampaign();
     AIGlobalMapManager& ai = MakeManager();
-    ai.BotTurn();
+    const int64_t writesBefore = engine.Saves().FileWrites();
+    PlayTurn(ai);
+    EXPECT_EQ(engine.Saves().FileWrites(), writesBefore + 1);
     EXPECT_EQ(first.Provinces[1]->Fraction, 1);
     EXPECT_EQ(second.Provinces[1]->Fraction, c.wantSecondOwner);
     const Region& noticed = c.wantNoticeAt == 0 ? first : second;

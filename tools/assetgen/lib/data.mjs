@@ -226,6 +226,8 @@ export function shellData() {
       { Name: 'TutorialNukeWar', ShowOnLevel: 4, Key: 'TutorialNukeWar', MaxOffset: [0.4, 0.42] },
     ], 'TutorialComp ShowOnLevel, _uniqueTutorialKey and MaxOffsetX/MaxOffsetY per step tutorial.'],
     ['TutorialArrowTimer', 2, 'TutorialArrow timer in seconds.'],
+    ['TutorialArrowCurve', [[0, 0], [1.5, 1]], 'TutorialArrow animationCurve: the share of the way from the player\'s node to the node to attack over a run\'s seconds, as [time, share] keys; held at the end until the run starts again.'],
+    ['TapTutorialLevel', 1, 'TapConquereTutorial: the level whose map visit shows the hand over an attack button, until the first attack tap (the first battle, at level 0, starts by itself).'],
     ['LevelGates', { NukeButton: 3, SkinShopButton: 1, LootBoxShelf: 2, ProvinceUpgrades: 2 }, 'OpenOnSomeLevel _openWithLevel of the map buttons: shown from that level on.'],
     ['PanelSpeed', 3, 'CanvasGroupShowUp _speed.'],
     ['SmoothAppearanceTimer', 2, 'SmoothAppearance _timer in seconds.'],

@@ -1,0 +1,317 @@
+// The world map's tutorials in the real "Regions" scene, played with taps: the hand over an
+// attack button on the visit after the first battle, gone for good with the first attack tap;
+// the province power tutorial with its money, its steps and the touch that ends its first step;
+// the nuke tutorial, which comes back at every start of the map on its level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "battle/GameManager.h"
+#include "economy/Money.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/EngineFixture.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SaveStoreRecords.h"
+#include "platform/ui/UiElements.h"
+#include "scenes/RegionsScene.h"
+#include "skins/SkinSystem.h"
+#include "skins/catalogue/SkinArray.h"
+#include "tutorials/TapConquereTutorial.h"
+#include "tutorials/TutorialComp.h"
+#include "tutorials/TutorialProvinceUpgrade.h"
+#include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceBase.h"
+#include "worldmap/ProvinceUpgradeSystem.h"
+#include "worldmap/RegionFractionsSystem.h"
+#include "worldmap/model/GameStateManager.h"
+#include "worldmap/model/Level.h"
+#include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
+#include "worldmap/procedural/ProvinceNeibors.h"
+
+using Tamber::Balance::GameManager;
+
+namespace {
+
+constexpr const char* c_country = "France";
+// The levels the shell data gives the tutorials.
+constexpr int c_handLevel = 1;
+constexpr int c_powerLevel = 2;
+constexpr int c_nukeLevel = 4;
+
+std::filesystem::path GameAssets() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+}
+
+class MapTutorials : public EngineFixture {
+protected:
+    MapTutorials() {
+        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
+        SkinArray::Unload();
+        GameManager::CurrentRegion = nullptr;
+        CameraToRegion::IsAllowFOV = false;
+        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
+        ChooseCountry();
+    }
+    ~MapTutorials() override {
+        RegionFractionsSystem::OnRegionsStart.RemoveAll();
+        SkinSystem::OnSkinUpdate.RemoveAllListeners();
+        SkinArray::Unload();
+        CameraToRegion::IsCameraZoom = false;
+        GameManager::CurrentRegion = nullptr;
+    }
+
+    void ChooseCountry() {
+        SaveDataRegion record;
+        for (const auto& region : WorldMapData::Get().Regions)
+            if (region.Name == c_country)
+                for (size_t i = 0; i < region.Provinces.size(); ++i) {
+                    record.ProvChanges.push_back({int32_t(i), 0});
+                    record.ProvPower.push_back(0);
+                    record.ProvIncome.push_back(0);
+                    record.ProvinceZombieDeffence.push_back(0);
+                }
+        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
+        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
+    }
+
+    // The map opens at `level`, with that level's start already seen (no gift window).
+    void LoadMap(int level) {
+        Level::SetCurrent(level);
+        engine.Prefs().SetInt("PREV_LEVEL", level);
+        engine.Scenes().LoadScene(RegionsScene::Name);
+        Frames(2);
+        Seconds(1);
+    }
+    void TapPlay() {
+        Tap({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+    }
+
+    void Tap(Vector2 at) {
+        Input& input = engine.GetInput();
+        input.FeedMouseMove(at.x, at.y);
+        input.FeedMouseButton(0, true);
+        Frames(1);
+        input.FeedMouseButton(0, false);
+        Frames(2);
+    }
+    void Click(const std::string& name) {
+        const auto elements = UiElements::List(engine);
+        const UiElementInfo* element = UiElements::Find(elements, name);
+        ASSERT_TRUE(element) << name;
+        Tap(element->screenRect.Center());
+    }
+    // The text of the step tutorial's panel on screen; empty when none shows.
+    std::string Step() {
+        const auto elements = UiElements::List(engine);
+        const UiElementInfo* text = UiElements::Find(elements, "TutorialText");
+        return text ? text->text : "";
+    }
+    bool HandShown() {
+        const auto elements = UiElements::List(engine);
+        return UiElements::Find(elements, "Finger") != nullptr;
+    }
+    // The camera is brought over an attack button, as a player drags the map there, and it is
+    // tapped.
+    void TapAttack() {
+        const auto* targets =
+            engine.GetScene().FindObjectOfType<Tamber::ProceduralLevels::ProvinceNeibors>();
+        ASSERT_TRUE(targets);
+        ASSERT_FALSE(targets->ProvButtons.empty());
+        const Vector3 at = targets->ProvButtons.front()->GetTransform().Position();
+        CameraToRegion::PutMainCameraOver(engine, at);
+        Frames(1);
+        Tap(Camera::Main(engine)->WorldToScreenPoint(at).XY());
+    }
+    ProvinceUpgradeSystem& Provinces() {
+        return *engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
+    }
+    void WaitForCamera() {
+        for (int i = 0; i < 600 && CameraToRegion::IsCameraZoom; ++i) Frames(1);
+    }
+};
+
+// --- The hand over an attack button ----------------------------------------------------------
+
+struct HandCase {
+    const char* name;
+    int level;
+    bool tappedBefore;
+    bool wantHand;
+};
+
+class HandOnTheMap : public MapTutorials, public testing::WithParamInterface<HandCase> {};
+
+TEST_P(HandOnTheMap, ShowsOnTheVisitAfterTheFirstBattleUntilTheFirstAttackTap) {
+    const HandCase& c = GetParam();
+    engine.Saves().SaveBool(TapConquereTutorial::c_passedKey, c.tappedBefore);
+    LoadMap(c.level);
+    EXPECT_EQ(HandShown(), c.wantHand);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandOnTheMap,
+    testing::Values(HandCase{"FirstBattleStartsByItself", 0, false, false},
+                    HandCase{"VisitAfterTheFirstBattle", c_handLevel, false, true},
+                    HandCase{"AttackTappedBefore", c_handLevel, true, false},
+                    HandCase{"LaterLevel", c_handLevel + 1, false, false}),
+    [](const testing::TestParamInfo<HandCase>& info) { return info.param.name; });
+
+TEST_F(MapTutorials, TheFirstAttackTapTakesTheHandAwayForGood) {
+    LoadMap(c_handLevel);
+    TapPlay();
+    ASSERT_TRUE(HandShown());
+    TapAttack();
+    EXPECT_FALSE(HandShown());
+    EXPECT_TRUE(engine.Saves().LoadBool(TapConquereTutorial::c_passedKey, false));
+    // The game starts again on the same level: the hand stays away.
+    GameManager::CurrentRegion = nullptr;
+    LoadMap(c_handLevel);
+    EXPECT_FALSE(HandShown());
+}
+
+// --- The province power tutorial ---------------------------------------------------------------
+
+class PowerTutorialMoney : public MapTutorials, public testing::WithParamInterface<int> {};
+
+TEST_P(PowerTutorialMoney, SetsTheMoneyToOnePowerLevel) {
+    engine.Prefs().SetInt(Money::c_moneyKey, GetParam());
+    LoadMap(c_powerLevel);
+    EXPECT_EQ(Money::MoneyCount(), TutorialProvinceUpgrade::c_tutorialMoney);
+    EXPECT_EQ(Step(), "Click on province!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowerTutorialMoney, testing::Values(0, 60, 110, 5000));
+
+struct TouchCase {
+    const char* name;
+    bool heldWhenTheMoveEnds;
+    const char* wantStep;
+};
+
+class PowerTutorialTouch : public MapTutorials, public testing::WithParamInterface<TouchCase> {};
+
+TEST_P(PowerTutorialTouch, ATouchHeldWhenTheCameraArrivesEndsTheFirstStep) {
+    const TouchCase& c = GetParam();
+    LoadMap(c_powerLevel);
+    ASSERT_EQ(Step(), "Click on province!");
+    ASSERT_TRUE(CameraToRegion::IsCameraZoom);
+    if (c.heldWhenTheMoveEnds) engine.GetInput().FeedMouseButton(0, true);
+    WaitForCamera();
+    Frames(1);
+    EXPECT_EQ(Step(), c.wantStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowerTutorialTouch,
+                         testing::Values(TouchCase{"Held", true, "Upgrade power!"},
+                                         TouchCase{"NotHeld", false, "Click on province!"}),
+                         [](const testing::TestParamInfo<TouchCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(MapTutorials, ThePowerTutorialWalksToTheAttackAndIsPassedByTheBattle) {
+    LoadMap(c_powerLevel);
+    TapPlay();
+    WaitForCamera();
+    Tap({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+    Seconds(1);
+    ASSERT_EQ(Step(), "Upgrade power!");
+    ASSERT_TRUE(Provinces().PanelShown());
+    const ProvincePtr chosen = RegionFractionsSystem::Instance->Fractions.front().Provinces.front();
+    EXPECT_EQ(Provinces().CurrnetProvince(), chosen);
+    Click("ProvincePower");
+    EXPECT_EQ(chosen->PowerLevel(), 1);
+    EXPECT_EQ(Money::MoneyCount(), TutorialProvinceUpgrade::c_tutorialMoney - 100);
+    EXPECT_EQ(Step(), "Attack Enemy!");
+    EXPECT_FALSE(Provinces().PanelShown());
+    // A later money change does not run the step again: the panel stays closed.
+    Money::Add(500);
+    Frames(2);
+    EXPECT_FALSE(Provinces().PanelShown());
+    EXPECT_EQ(Step(), "Attack Enemy!");
+    WaitForCamera();
+    TapAttack();
+    Frames(2);
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    EXPECT_EQ(Step(), "");
+    EXPECT_TRUE(engine.Saves().LoadBool(TutorialComp::PassedKey("TutorialProvinceUpgrade")));
+}
+
+// A tap on the province's own marker opens its panel; the step keeps it open.
+TEST_F(MapTutorials, ATapOnTheProvincesMarkerLeavesItsPanelOpen) {
+    LoadMap(c_powerLevel);
+    TapPlay();
+    WaitForCamera();
+    const ProvincePtr chosen = RegionFractionsSystem::Instance->Fractions.front().Provinces.front();
+    Tap(Camera::Main(engine)->WorldToScreenPoint(chosen->Pos()).XY());
+    Seconds(1);
+    EXPECT_EQ(Step(), "Upgrade power!");
+    EXPECT_TRUE(Provinces().PanelShown());
+    EXPECT_EQ(Provinces().CurrnetProvince(), chosen);
+}
+
+// --- Once or at every map start --------------------------------------------------------------
+
+struct ReturnCase {
+    const char* name;
+    int level;
+    const char* firstStep;
+    // The nuke is armed and put away before the attack: the battle then ends the tutorial.
+    bool armNuke;
+    bool wantAgain;
+};
+
+class TutorialAfterALostBattle : public MapTutorials,
+                                 public testing::WithParamInterface<ReturnCase> {};
+
+// The way back from a lost battle reloads the map on the same level.
+TEST_P(TutorialAfterALostBattle, ComesBackOnlyWhenItNeverCountsAsPassed) {
+    const ReturnCase& c = GetParam();
+    LoadMap(c.level);
+    ASSERT_EQ(Step(), c.firstStep);
+    TapPlay();
+    if (c.armNuke) {
+        Click("Nuke");
+        Frames(2);
+        Click("NukeCancel");
+        Frames(2);
+    }
+    WaitForCamera();
+    TapAttack();
+    Frames(2);
+    GameManager& manager = *GameManager::Instance;
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    EXPECT_EQ(Step(), "");
+    manager.StartRoutine(manager.Lose());
+    Seconds(3);
+    Click("Continue");
+    for (int i = 0; i < 1200 && GameManager::CurrentRegion; ++i) Frames(1);
+    Frames(2);
+    Seconds(1);
+    EXPECT_EQ(Level::Current(), c.level);
+    EXPECT_EQ(Step(), c.wantAgain ? c.firstStep : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialAfterALostBattle,
+    testing::Values(ReturnCase{"Nuke", c_nukeLevel, "Click to use nuke!", true, true},
+                    ReturnCase{"ProvincePower", c_powerLevel, "Click on province!", false, false}),
+    [](const testing::TestParamInfo<ReturnCase>& info) { return info.param.name; });
+
+TEST_F(MapTutorials, TheNukeTutorialPointsAtATargetOnceTheNukeIsArmed) {
+    LoadMap(c_nukeLevel);
+    TapPlay();
+    ASSERT_EQ(Step(), "Click to use nuke!");
+    EXPECT_FALSE(UiElements::Find(UiElements::List(engine), "MoneyText"));
+    Click("Nuke");
+    Frames(2);
+    EXPECT_EQ(Step(), "Tap on enemy province!");
+    EXPECT_TRUE(UiElements::Find(UiElements::List(engine), "TutorialArrow") ||
+                UiElements::Find(UiElements::List(engine), "Picture"));
+}
+
+}  // namespace
