@@ -83,14 +83,14 @@ class Band : public testing::TestWithParam<BandCase> {};
 
 TEST_P(Band, HoldsBothEnds) {
     BalanceLabSettings settings;
-    settings.bandLowPercent = 55;
-    settings.bandHighPercent = 95;
+    settings.bandLowPercent = 50;
+    settings.bandHighPercent = 75;
     EXPECT_EQ(settings.InBand(GetParam().winRate), GetParam().inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(BalanceLab, Band,
-                         testing::Values(BandCase{0.54, false}, BandCase{0.55, true},
-                                         BandCase{0.95, true}, BandCase{0.96, false},
+                         testing::Values(BandCase{0.49, false}, BandCase{0.5, true},
+                                         BandCase{0.75, true}, BandCase{0.76, false},
                                          BandCase{1.0, false}));
 
 TEST(BalanceLab, UpgradesGrowWithTheLevelUpToTheHighest) {
