@@ -6,7 +6,9 @@
 namespace DrovaneGames::DrovaneAds {
 
 void AdsWorkExistanceObserver::Start() {
-    if (!AdsWork::Manager) GetEngine().Scenes().LoadScene(c_bootSceneIndex);
+    SceneManager& scenes = GetEngine().Scenes();
+    // A game made of its later scenes alone (a scene's own test) has no boot to go through.
+    if (!AdsWork::Manager && scenes.Has(c_bootSceneIndex)) scenes.LoadScene(c_bootSceneIndex);
 }
 
 }  // namespace DrovaneGames::DrovaneAds

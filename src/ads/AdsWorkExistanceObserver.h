@@ -1,5 +1,6 @@
 // Sends a run that opened a later scene directly back through the boot scene, which creates the
-// ad manager: put in every scene after the boot scene.
+// ad manager: put in every scene after the boot scene, the world map and the country selection
+// among them.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -13,6 +13,9 @@ void RewardButtonStatus::Start() {
     _subscriptions.Listen(GetEngine().GetServices().ads->OnAdLoaded, [this](const AdInfo& info) {
         if (info.format == AdFormat::Rewarded || info.format == AdFormat::Interstitial) Refresh();
     });
+    // A lost ad darkens the button at once.
+    _subscriptions.Listen(GetEngine().GetServices().ads->OnAdLoadFailed,
+                          [this](const AdError&) { Refresh(); });
 }
 
 Routine RewardButtonStatus::CheckAfterFirstStep() {

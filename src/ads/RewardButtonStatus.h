@@ -1,5 +1,6 @@
 // Put on a button that grants a reward by ad: the button takes presses only while a rewarded ad
-// (or its stand-in) is loaded, checked after the first physics step and on every ad the SDK loads.
+// (or its stand-in) is loaded, checked after the first physics step and on every ad the SDK loads
+// or fails to load.
 #pragma once
 
 #include "ads/SdkSubscriptions.h"

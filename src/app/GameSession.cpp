@@ -13,6 +13,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "scenes/SceneRegistry.h"
+#include "services/PlayerServicesSettings.h"
 
 namespace {
 constexpr const char* c_logFileName = "borderfall.log";
@@ -26,6 +27,9 @@ EngineOptions EngineOptionsFor(const LaunchOptions& options) {
         // The SDK key and ad units are settings of the game's data, never of the code.
         SafeCall([&services] {
             DrovaneGames::DrovaneAds::AdsSettings::Load().ConfigureServices(services);
+        });
+        SafeCall([&services] {
+            services.review.storePageAddress = PlayerServicesSettings::Load().StorePageAddress;
         });
     };
     return engine;

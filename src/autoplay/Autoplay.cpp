@@ -15,6 +15,8 @@
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/WorldState.h"
+#include "zombies/ProvinceCounterSystem.h"
+#include "zombies/ZombieFractionsHandler.h"
 
 namespace {
 using Tamber::Balance::GameManager;
@@ -53,12 +55,19 @@ constexpr float c_shopChance = 0.7f;
 constexpr const char* c_openUpgrades = "OpenUpgrades";
 // The window that shows a skin the skin upgrade unlocked.
 constexpr const char* c_closeNewLook = "CloseNewLook";
+constexpr const char* c_acceptConsent = "AcceptConsent";
+constexpr const char* c_rateUsLater = "RateUsLater";
+constexpr const char* c_openSettings = "OpenSettings";
+constexpr const char* c_settingsSwitch = "Voices";
+constexpr const char* c_settingsBack = "SettingsBack";
 constexpr const char* c_closeUpgrades = "CloseUpgrades";
 constexpr const char* c_closeProvince = "CloseProvincePanel";
 constexpr const char* c_upgradePrefix = "Upgrade";
 const std::vector<std::string> c_upgradeButtons{"UpgradeProduction", "UpgradeStartUnit",
                                                 "UpgradeSkinUnlock"};
 const std::vector<std::string> c_provinceButtons{"ProvincePower", "ProvinceIncome"};
+// The zombie defence of a threatened province, in the same panel.
+constexpr const char* c_defenceButton = "ZombieDefence";
 
 // The cheapest offer of the open panel that the money pays for.
 std::optional<ScreenReader::Offer> Cheapest(std::vector<ScreenReader::Offer> offers, int money) {
@@ -79,6 +88,16 @@ constexpr const char* c_powerStep = "Upgrade power!";
 constexpr int c_tutorialLooks = 100;
 // The hand's step, for the count of looks.
 constexpr const char* c_handStep = "the hand";
+
+// The zombies' share of all provinces, once the outbreak has begun.
+std::optional<float> ZombieShare() {
+    const int all = ProvinceCounterSystem::AllProvincesCount();
+    if (!ZombieFractionsHandler::ZombieIsSpawned() || all <= 0) return std::nullopt;
+    size_t zombies = 0;
+    for (int fraction : ZombieFractionsHandler::ZombieFractions)
+        if (const Fraction* owner = Fraction::ById(fraction)) zombies += owner->Provinces.size();
+    return float(zombies) / float(all);
+}
 
 size_t PlayerProvinces() {
     return size_t(WorldState::PlayerProvinceCount());
@@ -131,11 +150,14 @@ bool Autoplay::Run(std::string& error) {
 bool Autoplay::Act() {
     if (_screen.AdRunning()) return WaitForAd();
     _adSince = -1;
-    return TapIfShown(_screen.TermsAcceptButton()) || ChooseCountry() || TakeWinReward() ||
-           TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() || TakePack() ||
-           VisitSkinMenu() || AnswerPopUp() || TapIfShown(_screen.NamedButton(c_closeNewLook)) ||
-           CloseIntro() || Fight() || TapIfShown(_screen.PlayButton()) || FollowTutorial() ||
-           Shop() || OpenReadyBox() || Nuke() || Attack();
+    return TapIfShown(_screen.TermsAcceptButton()) ||
+           TapIfShown(_screen.NamedButton(c_acceptConsent)) ||
+           TapIfShown(_screen.NamedButton(c_rateUsLater)) || VisitSettings() || ChooseCountry() ||
+           TakeWinReward() || TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() ||
+           TakePack() || VisitSkinMenu() || AnswerPopUp() ||
+           TapIfShown(_screen.NamedButton(c_closeNewLook)) || CloseIntro() || Fight() ||
+           TapIfShown(_screen.PlayButton()) || FollowTutorial() || Shop() || OpenReadyBox() ||
+           Nuke() || Attack();
 }
 
 bool Autoplay::ChooseCountry() {
@@ -199,6 +221,8 @@ bool Autoplay::Shop() {
             return BuyUpgrade();
         case ShopStep::Province:
             return BuyProvinceLevel();
+        case ShopStep::Defence:
+            return BuyDefence();
         case ShopStep::Close:
             FinishShopping();
             return false;
@@ -206,7 +230,9 @@ bool Autoplay::Shop() {
     return false;
 }
 
+// A province the zombies are about to take is defended first, when the money pays for it.
 bool Autoplay::OpenShop() {
+    if (DefendThreatened()) return true;
     if (_random.Value() >= c_shopChance && !_triedOther) {
         _shop = ShopStep::Close;
         return true;
@@ -223,6 +249,30 @@ bool Autoplay::OpenShop() {
     if (markers.empty()) return CloseShop(c_closeProvince);
     _shop = ShopStep::Province;
     return TapAndSettle(markers[size_t(_random.Range(0, int(markers.size())))]);
+}
+
+bool Autoplay::DefendThreatened() {
+    if (_defended || !_screen.MapTakesTaps()) return false;
+    const std::vector<Vector2> threatened = _screen.PlayerMarkers(true);
+    if (threatened.empty()) return false;
+    _defended = true;
+    _shop = ShopStep::Defence;
+    return TapAndSettle(threatened[size_t(_random.Range(0, int(threatened.size())))]);
+}
+
+bool Autoplay::BuyDefence() {
+    const ProvinceUpgradeSystem* upgrades =
+        _engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
+    const ProvincePtr province = upgrades ? upgrades->CurrnetProvince() : nullptr;
+    const auto offer = Cheapest(_screen.Offers({c_defenceButton}), Money::MoneyCount());
+    if (offer && province) {
+        _input.Tap(offer->screen);
+        _input.RunFrames(FramesFor(c_settleSeconds));
+        _battle.bought.push_back("zombie defence on " + province->Name());
+    }
+    if (const auto close = _screen.NamedButton(c_closeProvince)) TapAndSettle(*close);
+    _shop = ShopStep::Start;
+    return true;
 }
 
 bool Autoplay::BuyUpgrade() {
@@ -407,6 +457,24 @@ bool Autoplay::VisitSkinMenu() {
     }
     const bool due = Level::Current() % c_skinMenuEvery == 1;
     return due && !_skinMenuSeen && MapIdle() && TapIfShown(_screen.NamedButton("OpenSkinMenu"));
+}
+
+// Once a run the settings are opened from the map, a switch is turned off and on again, and the
+// window is left by its Back button.
+bool Autoplay::VisitSettings() {
+    if (_settingsSeen) return false;
+    if (_screen.NamedButton(c_settingsBack)) {
+        if (_settingsTaps < 2) {
+            ++_settingsTaps;
+            return TapIfShown(_screen.NamedButton(c_settingsSwitch));
+        }
+        _settingsSeen = true;
+        _report.Settings(Level::Current(), std::string(c_settingsSwitch) + " off and on again");
+        return TapIfShown(_screen.NamedButton(c_settingsBack));
+    }
+    if (_settingsOpened || !MapIdle()) return false;
+    _settingsOpened = TapIfShown(_screen.NamedButton(c_openSettings));
+    return _settingsOpened;
 }
 
 // Ready boxes are opened; a waiting one is looked at once a visit, and opened early by ad or
@@ -673,10 +741,11 @@ void Autoplay::MapVisited() {
     if (_levelAtVisit < 0) NewSkins();
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();
+        _battle.zombieShare = ZombieShare();
         _linePending = true;
         _shop = ShopStep::Start;
         _upgradesFirst = _random.Value() < 0.5f;
-        _triedOther = false;
+        _triedOther = _defended = false;
     } else if (!_inBattle && _levelAtVisit >= 0 && Level::Current() > _levelAtVisit) {
         _report.ProvinceTaken(Level::Current(), PlayerProvinces(), Money::MoneyCount());
     }

@@ -60,6 +60,7 @@ private:
     bool AnswerLootBoxes();
     bool TakePack();
     bool VisitSkinMenu();
+    bool VisitSettings();
     bool OpenReadyBox();
     bool MapIdle();
     std::vector<std::string> NewSkins();
@@ -70,6 +71,9 @@ private:
     // pays for, bought through the panels as a player does.
     bool Shop();
     bool OpenShop();
+    // The zombie defence of a province the zombies plan to take, bought in its panel.
+    bool DefendThreatened();
+    bool BuyDefence();
     bool BuyUpgrade();
     bool BuyProvinceLevel();
     bool CloseShop(const char* closeButton);
@@ -131,9 +135,9 @@ private:
     bool _linePending = false;
     enum class WinChoice { Undecided, Plain, Ad, Taken };
     WinChoice _winChoice = WinChoice::Undecided;
-    enum class ShopStep { None, Start, Upgrades, Province, Close };
+    enum class ShopStep { None, Start, Defence, Upgrades, Province, Close };
     ShopStep _shop = ShopStep::None;
-    bool _upgradesFirst = true, _triedOther = false;
+    bool _upgradesFirst = true, _triedOther = false, _defended = false;
     // The map event being answered and whether its ad was tried; whether to fire the nuke on
     // this visit of the map.
     std::string _answering;
@@ -144,6 +148,8 @@ private:
     // The skin menu is looked at once a map visit, on some levels.
     int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
     bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
+    bool _settingsOpened = false, _settingsSeen = false;
+    int _settingsTaps = 0;                 // of the switch tried there, off and on again
     bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
     std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
     // The step instruction being followed and how often the bot has looked at it.

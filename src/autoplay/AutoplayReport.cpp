@@ -18,6 +18,9 @@ void AutoplayReport::BattleEnded(const Battle& battle) {
         _out << (it == battle.sounds.begin() ? ", heard " : ", ") << it->first << " " << it->second;
     for (size_t i = 0; i < battle.tutorials.size(); ++i)
         _out << (i == 0 ? ", followed the tutorials " : ", ") << battle.tutorials[i];
+    if (battle.zombieShare)
+        _out << ", zombies " << std::fixed << std::setprecision(1) << *battle.zombieShare * 100
+             << std::defaultfloat << "% of the world";
     _out << std::endl;
 }
 
@@ -31,6 +34,10 @@ void AutoplayReport::MapEvent(int level, const std::string& event, const std::st
     ++_events;
     _out << "autoplay: map event at level " << level << ": " << event << ", " << answer
          << std::endl;
+}
+
+void AutoplayReport::Settings(int level, const std::string& what) {
+    _out << "autoplay: settings at level " << level << ": " << what << std::endl;
 }
 
 void AutoplayReport::Strike(int level, const std::string& target) {

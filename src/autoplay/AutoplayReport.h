@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
         std::vector<std::string> bought;
         // The hats and faces the player came to own since the previous line.
         std::vector<std::string> newSkins;
+        // The zombies' share of the world after the AI turn, once the outbreak runs.
+        std::optional<float> zombieShare;
         // The clips heard from the battle's start to the line, by kind ("capture", "attack" for
         // every take "attack-N"); empty in a run without sound.
         std::map<std::string, int> sounds;
@@ -44,6 +47,8 @@ public:
     // A map event answered ("yes by money", "no", ...) and a nuclear strike fired.
     void MapEvent(int level, const std::string& event, const std::string& answer);
     void Strike(int level, const std::string& target);
+    // A look into the settings and what was switched there.
+    void Settings(int level, const std::string& what);
     void Summary(const Totals& totals);
     void Note(const std::string& text);
 

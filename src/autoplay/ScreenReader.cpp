@@ -42,6 +42,7 @@
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
+#include "zombies/ZombieFractionsHandler.h"
 
 namespace {
 using Tamber::Balance::GameManager;
@@ -354,14 +355,18 @@ bool ScreenReader::MapTakesTaps() const {
     return RegionBase::ClickCheck();
 }
 
-std::vector<Vector2> ScreenReader::PlayerMarkers() {
+std::vector<Vector2> ScreenReader::PlayerMarkers(bool onlyThreatened) {
     std::vector<Vector2> markers;
     const Camera* camera = _camera.Get(_engine);
     if (!camera || !RegionBase::ClickCheck()) return markers;
+    const ZombieFractionsHandler* zombies = ZombieFractionsHandler::Instance.Get();
     for (const ProvinceStatDisplay* marker :
          _engine.GetScene().FindObjectsOfType<ProvinceStatDisplay>()) {
         if (!marker->TargetProvince ||
             marker->TargetProvince->Fraction != RegionFractionsSystem::c_playerFraction)
+            continue;
+        if (onlyThreatened &&
+            !(zombies && zombies->ZombiesPlanningToConquereOnNextTurn(*marker->TargetProvince)))
             continue;
         const Vector2 at = camera->WorldToScreenPoint(marker->GetTransform().Position()).XY();
         if (Tappable(at)) markers.push_back(at);

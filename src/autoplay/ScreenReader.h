@@ -110,8 +110,9 @@ public:
         Vector2 screen;
     };
     std::vector<Offer> Offers(const std::vector<std::string>& names);
-    // The markers of the player's provinces a tap reaches now.
-    std::vector<Vector2> PlayerMarkers();
+    // The markers of the player's provinces a tap reaches now; or only of those the zombies
+    // plan to take on the next AI turn.
+    std::vector<Vector2> PlayerMarkers(bool onlyThreatened = false);
     // The map answers taps on its objects now (no battle, no camera move).
     bool MapTakesTaps() const;
     // The way back from the end screen has begun: the AI turn, then the map's reload.

@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/AnimatorTweens.h"
 #include "selection/SelectionSettings.h"
+#include "services/PlayerServicesSettings.h"
 #include "shell/ShellSettings.h"
 #include "tutorials/TutorialSettings.h"
 #include "worldmap/CampaignSettings.h"
@@ -51,6 +52,7 @@ const std::vector<SettingsReader>& SettingsReaders() {
         {"Resources/Data/shell.json", [] { TutorialSettings::Load(); }},
         {"Resources/Data/selection.json", [] { SelectionSettings::Load(); }},
         {"Resources/Data/ads-settings.json", [] { DrovaneGames::DrovaneAds::AdsSettings::Load(); }},
+        {"Resources/Data/services.json", [] { PlayerServicesSettings::Load(); }},
         {"Resources/Data/animation.json", [] { AnimatorTweens::Load(); }},
         {"Resources/Data/economy.json", [] { EconomySettings::Load(); }},
         {"Resources/Data/lootboxes.json", [] { LootBoxSettings::Load(); }},

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "frontend/FramePainter.h"
+#include "frontend/FullscreenKey.h"
 #include "frontend/OverlayPainter.h"
 #include "frontend/SdlInputFeeder.h"
 #include "frontend/WindowSound.h"
@@ -35,11 +36,6 @@ bool IsPointerEvent(Uint32 type) {
 bool IsKeyboardEvent(Uint32 type) {
     return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT ||
            type == SDL_TEXTEDITING;
-}
-
-bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
-    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
-    return key.keysym.sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
 }
 
 }  // namespace
@@ -131,7 +127,8 @@ bool GameWindow::HandleOwnEvent(const SDL_Event& event) {
 
 // F11 or Alt+Enter: the window fills the desktop, or comes back to its own size.
 bool GameWindow::HandleFullscreenKey(const SDL_Event& event) {
-    if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || !IsFullscreenKey(event.key))
+    if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) ||
+        !IsFullscreenKey(event.key.keysym))
         return false;
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
         const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -10,9 +10,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/catalogue/SkinArray.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/SkinVisualizer.h"
+#include "skins/catalogue/SkinArray.h"
 
 using DrovaneGames::DrovaneAds::AdRequest;
 using DrovaneGames::DrovaneAds::AdsWork;
@@ -155,6 +155,7 @@ void LootBoxManager::ClaimReward(const LootBoxData& lootBoxData,
     StartRoutine(FadeInIcons(std::move(shown)));
     if (_menuSkinChoose) _menuSkinChoose->UpdateSwitchButtons();
     if (closeWindowsCallback) closeWindowsCallback();
+    OnBoxOpened.Invoke(lootBoxData);
 }
 
 void LootBoxManager::CloseOpenLootBoxWindow() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lootboxes/RewardsHandler.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -31,6 +32,8 @@ public:
     Ref<SceneObject> _openLootBoxWindow;
     std::vector<Ref<SkinVisualizer>> _rewardVisualizers;
     std::shared_ptr<const LootBoxesLib> _allLootboxes;
+    // Fired once a box's rewards are drawn and shown: the scene puts the box's rarity picture up.
+    Event<const LootBoxData&> OnBoxOpened;
 
     // Whether the locked skins the box can still give outnumber the three each shelved box
     // holds back; `shelfContainsEmptySlots` tells whether the shelf has a free slot.

@@ -6,11 +6,16 @@
 #include "ads/TimeSinceLastAds.h"
 #include "analytics/DayEventHelper.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/PlayerServiceWindows.h"
 #include "scenes/ShellSceneParts.h"
+#include "services/PlayerServicesSettings.h"
 #include "shell/ExtraCommand.h"
 #include "shell/FPSUnlock.h"
 #include "shell/MoveToMenu.h"
@@ -41,6 +46,18 @@ AdsWork& MakeAdManager(Scene& scene) {
     loading.Object().SetActive(false);
     ads.SetLoadingScreen(&loading.Object());
     return ads;
+}
+
+// A run can start with the stand-in ads failing, so the ads' failure paths can be scripted.
+void ApplyAdPolicyPreference(Engine& engine) {
+    Services& services = engine.GetServices();
+    PreferenceStore& prefs = engine.Prefs();
+    if (!services.standInAds || !prefs.HasKey(Services::c_adPolicyKey)) return;
+    const std::string name = prefs.GetString(Services::c_adPolicyKey);
+    if (const auto policy = StandInAdMediation::PolicyNamed(name))
+        services.standInAds->SetPolicy(*policy);
+    else
+        Log::Error("No ad policy named \"" + name + "\"");
 }
 
 void MakeConsole(Scene& scene) {
@@ -78,11 +95,13 @@ void MakeBoot(Scene& scene, AdsWork& ads) {
 
 void Build(Engine& engine) {
     Scene& scene = engine.GetScene();
+    ApplyAdPolicyPreference(engine);
     ShellSceneParts::MakeCamera(scene);
     AdsWork& ads = MakeAdManager(scene);
     scene.CreateObject("TimeSinceLastAds").AddComponent<TimeSinceLastAds>();
     MakeConsole(scene);
     MakeTermsDialog(scene);
+    PlayerServiceWindows::MakeConsent(scene, PlayerServicesSettings::Load());
     MakeBoot(scene, ads);
 }
 }  // namespace BootScene

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsWorkExistanceObserver.h"
 #include "battle/BattleTemplates.h"
 #include "battle/Node.h"
 #include "platform/core/Engine.h"
@@ -289,6 +290,10 @@ ObjectTemplate CountryRow() {
 
 void Build(Engine& engine) {
     Make(engine, SelectionSettings::Load());
+    // A run started in this scene goes through the boot scene first, which makes the ad manager.
+    engine.GetScene()
+        .CreateObject("AdsWorkExistance")
+        .AddComponent<DrovaneGames::DrovaneAds::AdsWorkExistanceObserver>();
 }
 
 Parts Make(Engine& engine, const SelectionSettings& settings) {

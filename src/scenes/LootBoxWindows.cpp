@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lootboxes/DefaultRewardsHandler.h"
 #include "lootboxes/LBTester.h"
 #include "lootboxes/LootBoxDialogWindow.h"
 #include "lootboxes/LootBoxManager.h"
@@ -22,12 +23,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "worldmap/model/GameStateManager.h"
+#include "scenes/ShellSceneParts.h"
 #include "skins/MenuSkinChoose.h"
-#include "skins/catalogue/SkinArray.h"
-#include "skins/catalogue/SkinSaver.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/SkinVisualizer.h"
+#include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
+#include "worldmap/model/GameStateManager.h"
 
 namespace LootBoxWindows {
 namespace {
@@ -45,6 +47,9 @@ constexpr float c_slotGap = 230;
 constexpr Vector2 c_boxSize{900, 760};
 constexpr Vector2 c_wideButton{600, 120};
 constexpr Vector2 c_rewardSize{240, 240};
+constexpr Vector2 c_badgeSize{150, 150};
+constexpr Vector2 c_badgeOffset{-100, -90};
+constexpr float c_badgeInset = 18;
 constexpr Color c_dimColor{0, 0, 0, 0.6f};
 constexpr Color c_windowColor{0.16f, 0.19f, 0.25f, 1};
 constexpr Color c_slotColor{0.1f, 0.12f, 0.17f, 0.85f};
@@ -74,6 +79,7 @@ Window MakeWindow(UiBuilder& canvas, const char* name, const char* title) {
     UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_boxSize));
     box.Object().AddComponent<Image>().color = c_windowColor;
     box.Label("Title", title, UiAnchors::Top(140), 72);
+    ShellSceneParts::FadeIn(screen.Object());
     screen.Object().SetActive(false);
     return {screen.Object(), box};
 }
@@ -153,7 +159,28 @@ SkinVisualizer& MakeRewardIcon(UiBuilder& place) {
     return icon;
 }
 
-LootBoxOpenedWindow& MakeOpenedWindow(Scene& scene, LootBoxManager& manager) {
+std::vector<SpritePtr> AtlasSprites(const std::vector<std::string>& names) {
+    std::vector<SpritePtr> sprites;
+    for (const std::string& name : names) sprites.push_back(AtlasSprite(name));
+    return sprites;
+}
+
+// The opened box's rarity in the window's corner: a picture of its tier on the tier's colour.
+DefaultRewardsHandler& MakeRarityBadge(const Window& window, const LootBoxSettings& settings) {
+    auto& rarity = window.screen.AddComponent<DefaultRewardsHandler>();
+    UiBuilder& badge =
+        window.box.Panel("Rarity", UiAnchors::At({1, 1}, c_badgeSize, c_badgeOffset));
+    rarity._claimedRewardBG = &badge.Object().AddComponent<Image>();
+    rarity._claimedRewardIcon =
+        &badge.Image("RarityIcon", nullptr, UiAnchors::Stretch(c_badgeInset));
+    rarity._commonRewards = AtlasSprites(settings.CommonRewards);
+    rarity._rareRewards = AtlasSprites(settings.RareRewards);
+    rarity._legendaryRewards = AtlasSprites(settings.LegendaryRewards);
+    return rarity;
+}
+
+LootBoxOpenedWindow& MakeOpenedWindow(Scene& scene, LootBoxManager& manager,
+                                      const LootBoxSettings& settings) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Opened Loot Box", c_openedOrder);
     const Window window = MakeWindow(canvas, "Opened Loot Box Window", "Your rewards");
     auto& opened = window.screen.AddComponent<LootBoxOpenedWindow>();
@@ -166,10 +193,16 @@ LootBoxOpenedWindow& MakeOpenedWindow(Scene& scene, LootBoxManager& manager) {
         UiBuilder& iconRoot = place.Panel("Icon");
         manager._rewardVisualizers.push_back(&MakeRewardIcon(iconRoot));
     }
+    DefaultRewardsHandler& rarity = MakeRarityBadge(window, settings);
+    manager.OnBoxOpened.AddListener(
+        [&rarity](const LootBoxData& box) { rarity.ClaimReward(box, nullptr); });
     Button& claim =
         Styled(window.box.Button("Claim", "Claim", UiAnchors::At({0.5f, 0}, c_wideButton, {0, 90})),
                c_freeColor);
-    claim.onClick.AddListener([&opened] { opened.CloseWindow(); });
+    claim.onClick.AddListener([&opened, &rarity] {
+        rarity.ClaimButtonCallback();
+        opened.CloseWindow();
+    });
     opened.ClaimButton = &claim.GetObject();
     manager._openLootBoxWindow = &window.screen;
     return opened;
@@ -235,7 +268,7 @@ Parts Make(Scene& scene, SkinUnlocker& unlocker, MenuSkinChoose& menu, GameState
     manager._allLootboxes = lib;
     shelf._rewardHandler = &manager;
     parts.manager = &manager;
-    parts.opened = &MakeOpenedWindow(scene, manager);
+    parts.opened = &MakeOpenedWindow(scene, manager, settings);
 
     parts.offer =
         &MakeOffer(scene, settings, OfferedKind(*lib, settings.OfferedBox), manager, state, parts);

@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/EventWindow.h"
 #include "worldmap/CampaignSettings.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionMapMovement.h"
@@ -39,10 +40,8 @@
 
 namespace MapEventWindows {
 namespace {
-// Canvases: the debug panel over the map's controls, the event windows it queues over it, all
-// under the end screens.
+// The debug panel's canvas: over the map's controls, under the event windows it queues.
 constexpr int c_debugOrder = 14;
-constexpr int c_windowOrder = 16;
 // Drawing order on the map: the target markers over the attack markers, the blast over all.
 constexpr int c_targetOrder = 8;
 constexpr int c_blastOrder = 20;
@@ -50,13 +49,9 @@ constexpr float c_blastSize = 0.6f;
 constexpr float c_blastSeconds = 1.5f;
 constexpr Color c_blastColor{1, 0.55f, 0.1f, 0.85f};
 constexpr float c_targetScale = 1.3f;  // of the attack marker's size
-constexpr Vector2 c_boxSize{900, 700};
-constexpr Vector2 c_wideButton{640, 110};
 constexpr Vector2 c_nukeButtonSize{220, 110};
 constexpr Vector2 c_nukeButtonOffset{140, 480};
 constexpr float c_nukeOverlayOffset = 440;
-constexpr Color c_dimColor{0, 0, 0, 0.6f};
-constexpr Color c_boxColor{0.16f, 0.19f, 0.25f, 1};
 
 SceneObject& Sign(Scene& scene, SceneObject& parent, const char* sprite, float height, int order,
                   Color color) {
@@ -93,52 +88,12 @@ ObjectTemplate NukeBlast() {
     };
 }
 
-// An event's window: a dimmed full-screen panel named after the event, hidden until the queue
-// shows it, with a fading group and a box holding the title and the story.
-struct Window {
-    SceneObject& screen;
-    UiBuilder& box;
-};
-
-Window MakeWindow(UiBuilder& canvas, const std::string& name, const std::string& title,
-                  const std::string& story) {
-    UiBuilder& screen = canvas.Panel(name);
-    screen.Object().AddComponent<Image>().color = c_dimColor;
-    screen.Object().AddComponent<CanvasGroup>();
-    screen.Object().AddComponent<CanvasGroupShowUp>();
-    screen.Object().SetActive(false);
-    UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_boxSize));
-    box.Object().AddComponent<Image>().color = c_boxColor;
-    box.Label("Title", title, UiAnchors::Center({820, 120}, {0, 260}), 72);
-    box.Label("Story", story, UiAnchors::Center({820, 200}, {0, 110}), 40);
-    return {screen.Object(), box};
-}
-
-struct Answers {
-    const char* pay;
-    const char* payByAd;
-    const char* decline;
-};
-
-// The three answers of a priced event, bound to its component.
+// A priced event of the pool, at the asset's price.
 template <typename Event>
 Event& PricedEvent(UiBuilder& canvas, const std::string& name, const std::string& title,
-                   const std::string& story, const Answers& answers, const MapEventSettings& data) {
-    const Window window = MakeWindow(canvas, name, title, story);
-    auto& event = window.screen.AddComponent<Event>();
-    event._cost = data.CostOf(name);
-    Button& pay =
-        window.box.Button("PayMoney", answers.pay, UiAnchors::Center(c_wideButton, {0, -40}));
-    pay.onClick.AddListener([&event] { event.OnYes(); });
-    Button& ad =
-        window.box.Button("PayAd", answers.payByAd, UiAnchors::Center(c_wideButton, {0, -165}));
-    ad.onClick.AddListener([&event] { event.OnYesAD(); });
-    window.box.Button("Decline", answers.decline, UiAnchors::Center(c_wideButton, {0, -290}))
-        .onClick.AddListener([&event] { event.OnNo(); });
-    event._moneyButton = &pay.GetObject();
-    event._adButton = &ad.GetObject();
-    event._unlockByMoneyCostText = pay.GetObject().GetComponentInChildren<Text>(true);
-    return event;
+                   const std::string& story, const EventWindow::Answers& answers,
+                   const MapEventSettings& data) {
+    return EventWindow::Priced<Event>(canvas, name, title, story, answers, data.CostOf(name));
 }
 
 std::string Coins(int cost) {
@@ -161,15 +116,15 @@ std::vector<Revolution> Revolutions(const MapEventSettings& data,
 
 NewCountryEvent& MakeRevolution(UiBuilder& canvas, const Needs& needs,
                                 const MapEventSettings& data) {
-    const Window window = MakeWindow(canvas, "NewCountryEvent", "Revolution!",
-                                     "A province rises and declares for a country:");
+    const EventWindow::Window window = EventWindow::Make(
+        canvas, "NewCountryEvent", "Revolution!", "A province rises and declares for a country:");
     auto& event = window.screen.AddComponent<NewCountryEvent>();
     event._revolutions = Revolutions(data, needs.campaign);
     event._scale = &needs.scaler;
     event._flagImage = &window.box.Image("Flag", nullptr, UiAnchors::Center({240, 160}, {0, -40}));
     event._countryText =
         &window.box.Label("Country", "", UiAnchors::Center({820, 90}, {0, -160}), 48);
-    window.box.Button("Ok", "OK", UiAnchors::Center(c_wideButton, {0, -280}))
+    window.box.Button("Ok", "OK", UiAnchors::Center(EventWindow::c_wideButton, {0, -280}))
         .onClick.AddListener([&event] { event.OnOk(); });
     return event;
 }
@@ -226,7 +181,7 @@ ObjectTemplate DebugButton() {
 PopUpShower& MakeDebugPanel(Scene& scene, std::vector<Ref<PopUp>> popUps) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Debug PopUps", c_debugOrder);
     UiBuilder& panel = canvas.Panel("PopUp Panel", UiAnchors::Center({960, 900}));
-    panel.Object().AddComponent<Image>().color = c_boxColor;
+    panel.Object().AddComponent<Image>().color = EventWindow::c_boxColor;
     SceneObject& list = panel.Element("Buttons", UiAnchors::Stretch(30));
     auto& grid = list.AddComponent<GridLayoutGroup>();
     grid.cellSize = {440, 110};
@@ -261,10 +216,10 @@ NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data, Parts& pa
     SceneObject& buttonObject = button.GetObject();
     needs.state.ToRegion.AddListener([&buttonObject] { buttonObject.SetActive(true); });
     needs.state.ToProvince.AddListener([&buttonObject] { buttonObject.SetActive(false); });
-    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Nuke Mode", c_windowOrder);
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Nuke Mode", EventWindow::c_canvasOrder);
     // Below the map's top bar and its buttons, which stay readable while a target is chosen.
     UiBuilder& overlay = canvas.Panel("Nuke Overlay", UiAnchors::Top(220, c_nukeOverlayOffset));
-    overlay.Object().AddComponent<Image>().color = c_dimColor;
+    overlay.Object().AddComponent<Image>().color = EventWindow::c_dimColor;
     overlay.Object().AddComponent<CanvasGroup>();
     overlay.Label("Hint", "Choose a target", UiAnchors::At({0.3f, 0.5f}, {560, 120}), 56);
     overlay.Button("NukeCancel", "Cancel", UiAnchors::At({0.8f, 0.5f}, {300, 110}))
@@ -272,7 +227,7 @@ NukeSystem& MakeNuke(const Needs& needs, const MapEventSettings& data, Parts& pa
     nuke._overlay = &overlay.Object().AddComponent<CanvasGroupShowUp>();
     nuke._overlay->SetGroupForce(false);
     UiBuilder& menu = canvas.Panel("Nuke Menu", UiAnchors::Bottom(260, 200));
-    menu.Object().AddComponent<Image>().color = c_boxColor;
+    menu.Object().AddComponent<Image>().color = EventWindow::c_boxColor;
     menu.Button("NukeConfirm", "Strike!", UiAnchors::Center({500, 130}))
         .onClick.AddListener([&nuke] { nuke.NukeActual(); });
     menu.Object().SetActive(false);
@@ -286,7 +241,7 @@ Parts Make(const Needs& needs) {
     Parts parts;
     NukeSystem& nuke = MakeNuke(needs, data, parts);
     parts.nuke = &nuke;
-    UiBuilder canvas = UiBuilder::MakeCanvas(needs.scene, "Map Events", c_windowOrder);
+    UiBuilder canvas = UiBuilder::MakeCanvas(needs.scene, "Map Events", EventWindow::c_canvasOrder);
     parts.events = MakeEvents(canvas, needs, data, nuke);
     auto& offers = canvas.Object().AddComponent<PopUpEventManager>();
     offers._events = Pool(parts.events, data);

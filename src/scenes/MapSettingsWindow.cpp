@@ -8,7 +8,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "services/RateUsWindow.h"
+#include "scenes/PlayerServiceWindows.h"
+#include "scenes/ShellSceneParts.h"
+#include "services/PlayerServicesSettings.h"
+#include "services/RateUsSettingsButton.h"
 #include "shell/MenuUI.h"
 #include "shell/ShellSettings.h"
 #include "skins/catalogue/TerritoryPalette.h"
@@ -22,8 +25,10 @@ constexpr Vector2 c_openButtonSize{220, 110};
 constexpr Vector2 c_openButtonOffset{140, -360};
 constexpr Vector2 c_panelSize{760, 1300};
 constexpr Vector2 c_rowSize{600, 110};
-constexpr float c_firstRowY = 440;
-constexpr float c_rowStep = 135;
+constexpr float c_firstRowY = 460;
+constexpr float c_rowStep = 130;
+constexpr Vector2 c_linkSize{290, 90};
+constexpr float c_linksY = -585;
 constexpr Vector2 c_confirmSize{760, 480};
 constexpr Color c_dimColor{0, 0, 0, 0.6f};
 constexpr Color c_panelColor{0.16f, 0.19f, 0.25f, 1};
@@ -87,8 +92,8 @@ SceneObject& MakeResetConfirm(UiBuilder& window, MenuUI& menu) {
     return confirm;
 }
 
-void MakeRows(UiBuilder& panel, MenuUI& menu, SceneObject& confirm, SceneObject& window,
-              SceneObject& open) {
+// The switches and buttons; returns "Reset progress", which the confirmation made after it opens.
+Button& MakeRows(UiBuilder& panel, MenuUI& menu, SceneObject& window, SceneObject& open) {
     Rows rows(panel);
     MakeSwitch(rows, menu, MenuUI::MusicButton, "Music", "Music", &MenuUI::SetMusic);
     MakeSwitch(rows, menu, MenuUI::VoicesButton, "Voices", "Voices", &MenuUI::SetVoices);
@@ -97,16 +102,26 @@ void MakeRows(UiBuilder& panel, MenuUI& menu, SceneObject& confirm, SceneObject&
     MakeSwitch(rows, menu, MenuUI::ColoredMapButton, "ColoredMap", "Coloured map",
                &MenuUI::SetColoredMap);
     MakeColoursSwitch(rows);
-    rows.Next("ResetProgress", "Reset progress").onClick.AddListener([&confirm] {
-        confirm.SetActive(true);
-    });
-    rows.Next("RateUs", "Rate us").onClick.AddListener([] { RateUsWindow::OpenFromSettings(); });
+    Button& reset = rows.Next("ResetProgress", "Reset progress");
+    Button& rateUs = rows.Next("RateUs", "Rate us");
+    auto& rateUsButton = rateUs.GetObject().AddComponent<RateUsSettingsButton>();
+    rateUs.onClick.AddListener([&rateUsButton] { rateUsButton.Click(); });
     rows.Next("SettingsBack", "Back").onClick.AddListener([&window, &open] {
         window.SetActive(false);
         open.SetActive(true);
     });
+    return reset;
 }
 
+// The game's documents, side by side under the switches.
+void MakeLinks(UiBuilder& panel) {
+    const PlayerServicesSettings services = PlayerServicesSettings::Load();
+    PlayerServiceWindows::MakeLink(panel, "PrivacyPolicy", "Privacy policy",
+                                   services.PrivacyPolicyAddress, c_linkSize,
+                                   {-c_linkSize.x / 2 - 10, c_linksY});
+    PlayerServiceWindows::MakeLink(panel, "TermsOfUse", "Terms of use", services.TermsOfUseAddress,
+                                   c_linkSize, {c_linkSize.x / 2 + 10, c_linksY});
+}
 }  // namespace
 
 Parts Make(Scene& scene) {
@@ -124,8 +139,12 @@ Parts Make(Scene& scene) {
     // The menu's Start paints the switches as stored; it sits on the always-active canvas.
     auto& menu = canvas.Object().AddComponent<MenuUI>();
     menu.ActiveColor = ShellSettings::Load().SettingsColors;
+    Button& reset = MakeRows(panel, menu, window.Object(), open.GetObject());
+    // Made after the rows, so Escape finds its "No" above the window's "Back".
     SceneObject& confirm = MakeResetConfirm(window, menu);
-    MakeRows(panel, menu, confirm, window.Object(), open.GetObject());
+    reset.onClick.AddListener([&confirm] { confirm.SetActive(true); });
+    MakeLinks(panel);
+    ShellSceneParts::FadeIn(window.Object());
     window.Object().SetActive(false);
 
     SceneObject& windowObject = window.Object();

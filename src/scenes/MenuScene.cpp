@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/ShellSceneParts.h"
+#include "services/AudioChecker.h"
 #include "shell/MenuUI.h"
 #include "shell/ShellSettings.h"
 
@@ -26,6 +27,7 @@ void MakeMusic(Scene& scene, const ShellSettings& settings) {
     music.clip = settings.MenuMusic;
     music.loop = true;
     music.playOnAwake = true;
+    music.GetObject().AddComponent<AudioChecker>();
 }
 
 // Both map presentations; the first is shown until the player switches.

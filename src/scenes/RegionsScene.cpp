@@ -1,8 +1,10 @@
 #include "scenes/RegionsScene.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
+#include "ads/AdsWorkExistanceObserver.h"
 #include "battle/BattleTemplates.h"
 #include "battle/GameManager.h"
 #include "battle/MapGenerator.h"
@@ -19,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -28,14 +31,23 @@
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/MapSettingsWindow.h"
+#include "scenes/PlayerServiceWindows.h"
 #include "scenes/ShellSceneParts.h"
 #include "scenes/SkinMenuWindow.h"
 #include "scenes/TutorialWindows.h"
+#include "scenes/ZombieEventWindows.h"
 #include "scenes/ZombieSceneParts.h"
+#include "services/PlayerServicesSettings.h"
 #include "services/PopUpsManager.h"
 #include "shell/BattleSummary.h"
+#include "shell/DisableIfLowLevel.h"
 #include "shell/EndStageController.h"
 #include "shell/EscapeCloser.h"
+#include "shell/FancyLoad.h"
+#include "shell/LoadSceenDisplayer.h"
+#include "shell/MenuUI.h"
+#include "shell/OpenOnSomeLevel.h"
+#include "shell/OpenWithLevel.h"
 #include "shell/RestartScene.h"
 #include "shell/ShellSettings.h"
 #include "skins/SkinSystem.h"
@@ -70,6 +82,8 @@
 #include "worldmap/model/WorldState.h"
 #include "worldmap/procedural/LevelGenerator.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
+#include "zombies/FortificationDrawer.h"
+#include "zombies/events/SuperDefencePopUp.h"
 
 namespace RegionsScene {
 namespace {
@@ -77,11 +91,20 @@ using Tamber::Balance::GameManager;
 using Tamber::ProceduralLevels::LevelGenerator;
 using Tamber::ProceduralLevels::ProvinceNeibors;
 
-// Drawing order on the map: the provinces (0), then links, their signs, markers and balls.
+// Drawing order on the map: the provinces (0), the muted map's veil, then links, their signs,
+// markers and balls.
+constexpr int c_veilOrder = 1;
 constexpr int c_linkOrder = 5;
 constexpr int c_signOrder = 6;
 constexpr int c_markerOrder = 7;
 constexpr int c_ballOrder = 10;
+// The muted map's veil: over every province of the world, pale and half see-through.
+constexpr Vector2 c_mapVeilHalfSize{200, 120};
+constexpr Color c_mapVeilColor{0.93f, 0.9f, 0.82f, 0.6f};
+// The "NEW" badge in a button's top right corner.
+constexpr Vector2 c_badgeSize{110, 50};
+constexpr Vector2 c_badgeOffset{-20, 10};
+constexpr Color c_badgeColor{1, 0.85f, 0.2f, 1};
 // The parts of the world lie behind the map's objects, so a tap on a button or link is theirs.
 constexpr float c_worldPartDepth = 1;
 // Canvases: the map's controls, the end screens, the loading screen on top.
@@ -323,12 +346,19 @@ SceneObject& MakeMapControls(UiBuilder& mapUi, CameraToRegion& camera,
     return zoom.Object();
 }
 
-void MakeLoadingScreen(Scene& scene, RegionFractionsSystem& campaign) {
+// The loading screen also shows the AI countries' turn on the way back from a battle, its bar
+// following the turn and then the reload.
+SceneObject& MakeLoadingScreen(Scene& scene, RegionFractionsSystem& campaign) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Loading", c_loadingOrder);
     SceneObject& loading = ShellSceneParts::MakeLoadingScreen(canvas);
+    loading.GetComponent<LoadSceenDisplayer>()->_progress = [] {
+        return std::max(AIGlobalMapManager::LiveTurnProgress(), FancyLoad::LoadProcent());
+    };
+    ShellSceneParts::FadeIn(loading);
     loading.SetActive(false);
     auto& restart = campaign.GetObject().AddComponent<RestartScene>();
     restart._loadingScreen = &loading;
+    return loading;
 }
 
 // A window over the dimmed map: a full-screen panel, hidden until shown, with a box in its middle.
@@ -340,6 +370,7 @@ struct MapWindow {
 MapWindow MakeWindow(UiBuilder& canvas, const char* name) {
     UiBuilder& screen = canvas.Panel(name);
     screen.Object().AddComponent<Image>().color = c_dimColor;
+    ShellSceneParts::FadeIn(screen.Object());
     screen.Object().SetActive(false);
     UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_endBoxSize));
     box.Object().AddComponent<Image>().color = c_windowColor;
@@ -388,9 +419,11 @@ void MakeWinScreen(UiBuilder& canvas, EndStageController& end, GameManager& mana
     manager.OnWinEvent.AddListener([&screen] { screen.SetActive(true); });
 }
 
-void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income) {
+void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income,
+                    SceneObject& turnDisplay) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "End Screens", c_endScreenOrder);
     auto& end = canvas.Object().AddComponent<EndStageController>();
+    end._turnDisplay = &turnDisplay;
     end._fader = &canvas.Object().AddComponent<Animator>();
     end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
     const ShellSettings shell = ShellSettings::Load();
@@ -398,12 +431,59 @@ void MakeEndScreens(Scene& scene, GameManager& manager, IncomeUpgrade& income) {
     MakeLoseScreen(canvas, end, manager, shell);
 }
 
+// A "NEW" badge in the corner of what the map shows for the first time on `level`.
+void MakeNewBadge(SceneObject& object, const std::string& name, int level) {
+    UiBuilder corner(object);
+    Text& badge = corner.Label(name, "NEW", UiAnchors::At({1, 1}, c_badgeSize, c_badgeOffset), 30);
+    badge.color = c_badgeColor;
+    badge.GetObject().SetActive(false);
+    auto& opener = object.AddComponent<OpenWithLevel>();
+    opener._levelToActive = level;
+    opener._objectToActivate = &badge.GetObject();
+}
+
+// The map's buttons that come with the levels, each with its badge on the level it comes. Those
+// the game state switches on again are checked each time they show.
+void MakeLevelGates(Parts& parts) {
+    const ShellSettings shell = ShellSettings::Load();
+    if (parts.events.nukeButton) {
+        SceneObject& nuke = parts.events.nukeButton->GetObject();
+        nuke.AddComponent<DisableIfLowLevel>()._minLevel = shell.NukeButtonFromLevel;
+        MakeNewBadge(nuke, "NukeNew", shell.NukeButtonFromLevel);
+    }
+    if (parts.lootBoxes.shelf) {
+        SceneObject& shelf = parts.lootBoxes.shelf->GetObject();
+        shelf.AddComponent<DisableIfLowLevel>()._minLevel = shell.LootBoxShelfFromLevel;
+        MakeNewBadge(shelf, "ShelfNew", shell.LootBoxShelfFromLevel);
+    }
+    if (parts.skins.openButton) {
+        SceneObject& skins = parts.skins.openButton->GetObject();
+        skins.AddComponent<OpenOnSomeLevel>()._openWithLevel = shell.SkinShopButtonFromLevel;
+        MakeNewBadge(skins, "SkinsNew", shell.SkinShopButtonFromLevel);
+    }
+}
+
+// The settings' map colouring: the countries in their full colours, or muted under a pale veil
+// that leaves the links, markers and balls above it bright. The stored choice is set up here.
+void MakeMapPresentations(Scene& scene, MenuUI& menu) {
+    SceneObject& veil = scene.CreateObject("Muted Map");
+    const Vector2 far = c_mapVeilHalfSize;
+    SpriteOn(veil, c_veilOrder,
+             Sprite::MakePolygon(
+                 "map-veil", {{-far.x, -far.y}, {far.x, -far.y}, {far.x, far.y}, {-far.x, far.y}},
+                 {0, 1, 2, 0, 2, 3}),
+             c_mapVeilColor);
+    menu.ColoredMap = {nullptr, &veil};
+    veil.SetActive(scene.GetEngine().Prefs().GetInt(MenuUI::c_coloredMapKey) != 0);
+}
+
 // Escape closes the window on top through its own close button, as a click on it would.
-void MakeEscapeCloser(Scene& scene) {
+void MakeEscapeCloser(Scene& scene, Button& openSettings) {
     auto& closer = scene.CreateObject("Escape").AddComponent<EscapeCloser>();
-    closer._closeButtons = {"CloseUpgrades", "CloseProvincePanel", "ClosePassive",
-                            "NoExtraMoney",  "CloseNewLook",       "SkinMenuDone",
-                            "CloseDialog",   "ClosePack",          "NukeCancel"};
+    closer._closeButtons = {"CloseUpgrades", "CloseProvincePanel", "ClosePassive", "NoExtraMoney",
+                            "CloseNewLook",  "SkinMenuDone",       "CloseDialog",  "ClosePack",
+                            "NukeCancel",    "SettingsBack",       "CancelReset",  "RateUsLater"};
+    closer._openSettings = &openSettings;
 }
 
 // Now and then an enemy marches on the player: the window with its three answers, and the
@@ -478,6 +558,17 @@ void MakeSkins(Scene& scene) {
     if (scene.FindObjectOfType<SkinSystem>()) return;
     skins.AddComponent<SkinSystem>().ApplyDesignerValues();
 }
+
+// The outbreak's windows over the zombies' part; the super defence shows its fortifications.
+void MakeOutbreak(Scene& scene, ScaleRegionBallsSystem& scaler, RegionMapMovement* movement,
+                  Parts& parts) {
+    parts.outbreak =
+        ZombieEventWindows::Make({scene, scaler, movement, parts.events, *parts.zombies.handler});
+    const Ref<FortificationDrawer> forts = parts.zombies.fortifications;
+    parts.outbreak.superDefence->OnUpgradeBought.AddListener([forts] {
+        if (forts) forts->DrawFortification();
+    });
+}
 }  // namespace
 
 ObjectTemplate KingBall(const CampaignSettings& settings) {
@@ -522,6 +613,10 @@ ObjectTemplate InvasionMark(const CampaignSettings& settings) {
 
 void Build(Engine& engine) {
     Make(engine, BattleSceneSettings::Load(), CampaignSettings::Load());
+    // A run started in this scene goes through the boot scene first, which makes the ad manager.
+    engine.GetScene()
+        .CreateObject("AdsWorkExistance")
+        .AddComponent<DrovaneGames::DrovaneAds::AdsWorkExistanceObserver>();
 }
 
 // The parts are made in the order they need:
@@ -580,13 +675,12 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
                                               settings,
                                               {&enemyAttack}});
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
-        MakeLoadingScreen(scene, campaign);
-        MakeEndScreens(scene, *parts.battle.manager, *campaign._income);
+        SceneObject& loading = MakeLoadingScreen(scene, campaign);
+        MakeEndScreens(scene, *parts.battle.manager, *campaign._income, loading);
         parts.skins = SkinMenuWindow::Make(scene, [&repaint] { repaint.UpdatePlayerSkin(); });
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);
         BindLootBoxes(parts.lootBoxes, parts);
-        MakeEscapeCloser(scene);
         parts.economy =
             EconomySceneParts::Make(scene, {campaign, *parts.battle.manager, targets, scaler,
                                             *parts.battle.generator->StartUnits, parts.skins});
@@ -600,7 +694,13 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             ZombieSceneParts::Make({scene, *campaign.GetObject().GetComponent<AIGlobalMapManager>(),
                                     parts.events.nuke.Get(), targets, *parts.economy.provinces,
                                     parts.events.offers.Get()});
-        MapSettingsWindow::Make(scene);
+        MakeOutbreak(scene, scaler, cameraMove.GetComponent<RegionMapMovement>(), parts);
+        const MapSettingsWindow::Parts settingsWindow = MapSettingsWindow::Make(scene);
+        MakeEscapeCloser(scene, *settingsWindow.openButton);
+        MakeMapPresentations(scene, *settingsWindow.menu);
+        MakeLevelGates(parts);
+        ShellSceneParts::MakeVersionLabel(mapUi);
+        PlayerServiceWindows::MakeRateUs(scene, PlayerServicesSettings::Load());
         parts.tutorials = TutorialWindows::Make(
             {scene, *parts.battle.manager, targets, parts.events.nukeButton, parts.events.nuke,
              parts.economy.provinces, parts.economy.hud,

@@ -13,6 +13,7 @@
 #include "scenes/MapEventWindows.h"
 #include "scenes/SkinMenuWindow.h"
 #include "scenes/TutorialWindows.h"
+#include "scenes/ZombieEventWindows.h"
 #include "scenes/ZombieSceneParts.h"
 #include "worldmap/CampaignSettings.h"
 
@@ -44,6 +45,7 @@ struct Parts {
     LootBoxWindows::Parts lootBoxes;
     TutorialWindows::Parts tutorials;
     ZombieSceneParts::Parts zombies;
+    ZombieEventWindows::Parts outbreak;
 };
 
 // The registered builder: the designer values from the game's data.

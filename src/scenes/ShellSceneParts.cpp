@@ -2,6 +2,8 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasGroupShowUp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "shell/FancyLoad.h"
 #include "shell/LoadSceenDisplayer.h"
+#include "shell/ShellSettings.h"
 #include "shell/VersionDisplayer.h"
 
 namespace ShellSceneParts {
@@ -39,6 +42,15 @@ SceneObject& MakeLoadingScreen(UiBuilder& canvas) {
     displayer._slider = &bar;
     FancyLoad::_loadingScreen = &screen.Object();
     return screen.Object();
+}
+
+void FadeIn(SceneObject& window) {
+    const ShellSettings settings = ShellSettings::Load();
+    window.AddComponent<CanvasGroup>();
+    auto& showUp = window.AddComponent<CanvasGroupShowUp>();
+    showUp._curve = settings.PanelCurve;
+    showUp._speed = settings.PanelSpeed;
+    showUp._fadeInOnEnable = true;
 }
 
 void MakeVersionLabel(UiBuilder& canvas) {

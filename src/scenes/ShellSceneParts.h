@@ -12,4 +12,6 @@ SceneObject& MakeCamera(Scene& scene);
 SceneObject& MakeLoadingScreen(UiBuilder& canvas);
 // The application's version in a corner.
 void MakeVersionLabel(UiBuilder& canvas);
+// The window fades in whenever its object is switched on, instead of popping up.
+void FadeIn(SceneObject& window);
 }  // namespace ShellSceneParts

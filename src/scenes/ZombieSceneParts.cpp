@@ -26,6 +26,7 @@
 #include "zombies/ZombieDefenceUpgrade.h"
 #include "zombies/ZombieFractionsHandler.h"
 #include "zombies/ZombiePresence.h"
+#include "zombies/ZombiesDump.h"
 
 namespace ZombieSceneParts {
 namespace {
@@ -121,6 +122,7 @@ Parts Make(const Needs& needs) {
     MakeLogics(object, needs, settings, parts);
     parts.defence = &MakeDefence(object, needs, settings, parts);
     object.AddComponent<ZombieConsoleCommands>();
+    object.AddComponent<ZombiesDump>()._handler = parts.handler;
     if (needs.offers) needs.offers->_zombies = &c_presence;
     return parts;
 }

@@ -21,10 +21,12 @@ NotificationChannel ChannelSettings() {
 }  // namespace
 
 std::unique_ptr<MobileNotificationsManager> MobileNotificationsManager::Handler(Engine& engine) {
-    return std::make_unique<AndroidNotifier>(*engine.GetServices().notifications, engine.Prefs());
+    return std::make_unique<AndroidNotifier>(*engine.GetServices().notifications, engine.Prefs(),
+                                             engine.GetClock());
 }
 
-AndroidNotifier::AndroidNotifier(INotifications& centre, PreferenceStore& prefs) : _centre(centre) {
+AndroidNotifier::AndroidNotifier(INotifications& centre, PreferenceStore& prefs, const Clock& clock)
+    : _centre(centre), _clock(clock) {
     const NotificationChannel channel = ChannelSettings();
     _channelId = channel.id;
     _centre.RegisterChannel(channel);
@@ -44,6 +46,10 @@ int AndroidNotifier::ScheduleNotification(const std::string& title, const std::s
     notification.smallIcon = smallIcon;
     notification.largeIcon = largeIcon;
     return _centre.Schedule(notification);
+}
+
+DateTime AndroidNotifier::Now() const {
+    return _clock.Now();
 }
 
 void AndroidNotifier::CancelNotification(int notificationID) {

@@ -6,6 +6,7 @@
 #include "ads/AdsWork.h"
 #include "ads/TimeSinceLastAds.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Animator.h"
 #include "shell/ShellSettings.h"
 
@@ -57,6 +58,7 @@ void EndStageController::StartDelayedLoad() {
 }
 
 Routine EndStageController::DelayedLoad() {
+    if (_turnDisplay) _turnDisplay->SetActive(true);
     co_await Wait::Frame();
     if (WorldTurn) co_await WorldTurn();
     GetEngine().Scenes().LoadScene(c_worldMapScene);

@@ -1,6 +1,6 @@
 // The way back from a battle's end screen: fades the screen, lets every AI country take its turn
-// on the world map, then reloads the world map. Interstitials are asked for at most once per
-// spacing interval since the last ad.
+// on the world map behind the turn's display, then reloads the world map. Interstitials are asked
+// for at most once per spacing interval since the last ad.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 
 class Animator;
+class SceneObject;
 
 class EndStageController final : public Component {
 public:
@@ -23,6 +24,8 @@ public:
     // Set in the scene: the fader, and the world AI turn the way back waits for.
     Ref<Animator> _fader;
     std::function<Routine()> WorldTurn;
+    // Shown while the AI countries move, until the map is back.
+    Ref<SceneObject> _turnDisplay;
 
     // The end screen's buttons.
     void RestartGame();

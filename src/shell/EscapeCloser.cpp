@@ -7,6 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "services/PopUpsManager.h"
+#include "worldmap/model/GameStateManager.h"
 
 namespace {
 // The drawing order of the canvas a button sits in: higher draws above.
@@ -34,7 +36,20 @@ Button* EscapeCloser::TopCloseButton() const {
     return top;
 }
 
+Button* EscapeCloser::SettingsButton() const {
+    if (!_openSettings || !_openSettings->GetObject().ActiveInHierarchy() ||
+        !_openSettings->IsInteractable())
+        return nullptr;
+    // In a battle the map is not what the player looks at.
+    if (GameStateManager::CurrentGameState() == GameState::Province) return nullptr;
+    if (PopUpsManager::_intstance && PopUpsManager::_intstance->CurrentPopUp()) return nullptr;
+    return _openSettings.Get();
+}
+
 void EscapeCloser::Update() {
     if (!GetInput().GetKeyDown(KeyCode::Escape)) return;
-    if (Button* button = TopCloseButton()) button->onClick.Invoke();
+    if (Button* button = TopCloseButton())
+        button->onClick.Invoke();
+    else if (Button* settings = SettingsButton())
+        settings->onClick.Invoke();
 }

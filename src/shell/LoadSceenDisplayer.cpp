@@ -11,7 +11,7 @@ std::string LoadSceenDisplayer::Percent(float fraction) {
 }
 
 void LoadSceenDisplayer::LateUpdate() {
-    const float progress = FancyLoad::LoadProcent();
+    const float progress = _progress ? _progress() : FancyLoad::LoadProcent();
     if (_text) _text->SetText(Percent(progress));
     if (_slider) _slider->SetValueWithoutNotify(progress);
 }

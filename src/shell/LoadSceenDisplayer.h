@@ -1,7 +1,8 @@
 // The loading screen's progress: a whole percentage text and a bar, refreshed after every frame
-// from the running scene load.
+// from the running scene load, or from what else the scene says the screen waits for.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -15,6 +16,8 @@ public:
     // Set in the scene.
     Ref<Text> _text;
     Ref<Slider> _slider;
+    // From 0 to 1; the scene load's progress when left unset.
+    std::function<float()> _progress;
 
     // 0.5 reads "50%".
     static std::string Percent(float fraction);

@@ -31,6 +31,10 @@ ShellSettings Read(const nlohmann::json& data) {
     s.UnlockAllSkinCount = JsonReader::WholeAt<int>(data, "UnlockAllSkinCount");
     s.CheatMoney = JsonReader::WholeAt<int>(data, "CheatMoney");
     s.MenuMusic = data.at("MenuMusic").get<std::string>();
+    const nlohmann::json& gates = data.at("LevelGates");
+    s.NukeButtonFromLevel = JsonReader::WholeAt<int>(gates, "NukeButton");
+    s.SkinShopButtonFromLevel = JsonReader::WholeAt<int>(gates, "SkinShopButton");
+    s.LootBoxShelfFromLevel = JsonReader::WholeAt<int>(gates, "LootBoxShelf");
     s.TapSound = data.at("TapSound").get<std::string>();
     s.WinSound = data.at("WinSound").get<std::string>();
     s.LoseSound = data.at("LoseSound").get<std::string>();

@@ -18,6 +18,10 @@ struct ShellSettings {
     int UnlockAllSkinCount = 0;
     int CheatMoney = 0;
     std::string MenuMusic;
+    // The levels from which the map's buttons show.
+    int NukeButtonFromLevel = 0;
+    int SkinShopButtonFromLevel = 0;
+    int LootBoxShelfFromLevel = 0;
     std::string TapSound;   // every button press
     std::string WinSound;   // the win screen as it shows
     std::string LoseSound;  // the lose screen as it shows

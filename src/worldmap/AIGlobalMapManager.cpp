@@ -32,14 +32,17 @@ Routine AIGlobalMapManager::BotTurnAsync() {
     const std::vector<ProvincePtr> kingsBefore = KingProvinces();
     MovePlayerKing();
     size_t overrideCursor = 0;
-    for (int fracId = c_firstAiFraction; fracId < EndOfMovingFractions(); ++fracId) {
+    const int end = EndOfMovingFractions();
+    for (int fracId = c_firstAiFraction; fracId < end; ++fracId) {
         PlayFraction(fracId, overrideCursor);
+        _turnProgress = float(fracId + 1 - c_firstAiFraction) / float(end - c_firstAiFraction);
         co_await Wait::Frame();
         if (!self) co_return;
     }
     co_await Wait::Frame();
     if (!self) co_return;
     WriteTurn(kingsBefore);
+    _turnProgress = 1;
 }
 
 Routine AIGlobalMapManager::LiveBotTurnAsync() {

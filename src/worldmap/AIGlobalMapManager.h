@@ -36,6 +36,9 @@ public:
     Routine BotTurnAsync();
     // BotTurnAsync of the live manager, when there is one.
     static Routine LiveBotTurnAsync();
+    // How much of the running turn is played, from 0 to 1; 0 when none runs.
+    float TurnProgress() const { return _turnProgress; }
+    static float LiveTurnProgress() { return Instance ? Instance->_turnProgress : 0; }
     // Leaves the fraction out of the coming turn: a fraction that fought in the battle, unless it
     // is a zombie fraction. Nothing without a live manager.
     static void BlockFromWorldTurn(int fraction);
@@ -57,4 +60,6 @@ private:
     // tells how many kings the turn moved.
     void WriteTurn(const std::vector<ProvincePtr>& kingsBefore);
     static std::vector<ProvincePtr> KingProvinces();
+
+    float _turnProgress = 0;
 };

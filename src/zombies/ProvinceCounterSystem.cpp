@@ -15,7 +15,6 @@ int ProvinceCounterSystem::AllProvincesCount() {
 }
 
 int ProvinceCounterSystem::PlayerProvincesCount() {
-    const Fraction* player = Fraction::ById(WorldState::c_playerFraction);
-    _playerProvincesCount = player ? int(player->Provinces.size()) : 0;
+    _playerProvincesCount = WorldState::PlayerProvinceCount();
     return _playerProvincesCount;
 }

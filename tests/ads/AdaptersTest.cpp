@@ -10,11 +10,14 @@
 #include "ads/AdsSettings.h"
 #include "ads/AdsWork.h"
 #include "ads/AttachAdAdapter.h"
+#include "ads/RewardButtonStatus.h"
 #include "analytics/AnalyticsFixture.h"
 #include "app/BuildInfo.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Services.h"
 #include "platform/services/StandInAdMediation.h"
+#include "platform/ui/Button.h"
 
 namespace {
 using namespace DrovaneGames::DrovaneAds;
@@ -159,7 +162,7 @@ TEST_F(DirectAdapter, StartsTheSdkAndReportsTheWholeAd) {
 
 class NoFill : public AdapterTest {
 protected:
-    NoFill() : AdapterTest({.policy = AdShowPolicy::Unavailable, .adapter = "AppLovin"}) {}
+    NoFill() : AdapterTest({.policy = AdShowPolicy::NoFill, .adapter = "AppLovin"}) {}
 };
 
 TEST_F(NoFill, DirectAdapterRetriesFailedLoadsOnAGrowingDelay) {
@@ -205,6 +208,39 @@ TEST_F(AdapterTest, UnknownAdapterLeavesTheManagerWithoutAds) {
     Play(1);
     work.CallReward(Request("nuke_reward"));
     EXPECT_EQ(log, (Lines{"close"}));
+}
+
+// The failure paths of the ads on demand, as the console switches the stand-in mid-run: the
+// loaded ad goes, the reward button goes dark, a request closes without reward; "watch" mends it.
+class AdPolicySwitch : public AdapterTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AdPolicySwitch, DarkensTheButtonAndClosesWithoutReward) {
+    AdsWork& work = Boot();
+    work.AllowRewadedLongLoad = false;
+    SceneObject& object = scene().CreateObject("RewardButton");
+    Button& button = object.AddComponent<Button>();
+    object.AddComponent<RewardButtonStatus>();
+    Play(1);
+    ASSERT_TRUE(button.IsInteractable());
+
+    ASSERT_TRUE(services().console.Run(std::string("ad.policy ") + GetParam()));
+    EXPECT_FALSE(button.IsInteractable());
+    work.CallReward(Request("nuke_reward"));
+    Play(5);
+    EXPECT_EQ(log, (Lines{"close"}));
+    EXPECT_FALSE(button.IsInteractable());
+
+    ASSERT_TRUE(services().console.Run("ad.policy watch"));
+    Play(20);
+    EXPECT_TRUE(button.IsInteractable());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, AdPolicySwitch, testing::Values("nofill", "unavailable"));
+
+TEST_F(AdapterTest, UnknownAdPolicyFailsTheCommand) {
+    Boot();
+    EXPECT_FALSE(services().console.Run("ad.policy generous"));
+    EXPECT_EQ(Sdk().Policy(), AdShowPolicy::Watch);
 }
 
 TEST(AdsSettings, ShippedSettingsAreWellFormed) {

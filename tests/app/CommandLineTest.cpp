@@ -318,3 +318,17 @@ TEST(QuitSave, AStoreThatCannotBeWrittenMakesTheRunExitWithOne) {
 }
 
 }  // namespace
+
+// A game scene opened directly still goes through the boot scene, which starts the ads.
+class DirectSceneStart : public testing::TestWithParam<const char*> {};
+
+TEST_P(DirectSceneStart, GoesThroughTheBootScene) {
+    const GameProcess game;
+    const GameRun run = game.Run({"--headless", "--scene", GetParam(), "--frames", "10"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t opened = run.output.find(std::string("Scene ") + GetParam());
+    ASSERT_NE(opened, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Scene Boot", opened), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DirectSceneStart, testing::Values("Regions", "GameStart"));

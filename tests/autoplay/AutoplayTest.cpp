@@ -74,12 +74,16 @@ TEST(Autoplay, PlaysFromAnEmptyFolderAndTheNextRunContinues) {
     EXPECT_GE(Wins(played), 1) << first.output;
     EXPECT_NE(first.output.find("autoplay: 2 battles, " + std::to_string(Wins(played)) + " won"),
               std::string::npos);
+    // Once a run the bot looks into the map's settings and leaves them as they were.
+    EXPECT_NE(first.output.find(": Voices off and on again"), std::string::npos) << first.output;
 
     const nlohmann::json stored = game.ReadJson("first.json");
     EXPECT_EQ(stored["scene"], "Regions");
     EXPECT_EQ(stored["preferences"]["Level"], Wins(played));
     EXPECT_EQ(stored["save"]["TUTOR_END"], true);
     EXPECT_EQ(stored["save"]["FRAC_SELECTED"], true);
+    EXPECT_EQ(stored["save"]["GDRP_ACCEPTED"], true);
+    EXPECT_EQ(stored["preferences"]["Voices"], 0);
     EXPECT_EQ(StoredPlayerProvinces(stored["save"]), played.back().afterTurn);
 
     const GameRun second = game.Run({"--headless", "--autoplay", "--battles", "1", "--country",

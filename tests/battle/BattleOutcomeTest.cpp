@@ -11,23 +11,11 @@
 #include "platform/input/Input.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
-#include "services/IRateUsWindow.h"
 #include "services/RateUsWindow.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 
 using Tamber::Balance::GameManager;
-
-namespace {
-// The live rate-us window, as far as the battle sees it: the level at each ask to open.
-class FakeRateUsWindow final : public Component, public IRateUsWindow {
-public:
-    void TryOpenInGameView(bool ignoreConditions) override {
-        if (!ignoreConditions) AskedAtLevels.push_back(Level::Current());
-    }
-    std::vector<int> AskedAtLevels;
-};
-}  // namespace
 
 class BattleOutcome : public BattleFixture {
 protected:
@@ -102,8 +90,13 @@ TEST_F(BattleOutcome, WinComesAtTheFirstCheckAfterTheLastEnemyUnit) {
 // The land is written before the level, so a run that ends in between plays the level again
 // with the land; the rate-us window and the win's listeners already see the new level.
 TEST_F(BattleOutcome, WinWritesTheLandBeforeTheLevelAndAsksForARating) {
-    FakeRateUsWindow& rateUs = scene().CreateObject("Rate Us").AddComponent<FakeRateUsWindow>();
-    RateUsWindow::SetLive(&rateUs);
+    // A window that opens from level 1 on: asked before the level counts the win, it stays shut.
+    SceneObject& view = scene().CreateObject("Rate Us View");
+    view.SetActive(false);
+    auto& rateUs = scene().CreateObject("Rate Us").AddComponent<RateUsWindow>();
+    rateUs._view = &view;
+    rateUs._minLevel = 1;
+    Frames(1);
     Launch({{{0, 0}, 0}, {{3, 0}, 1}});
     Region& area = *GameManager::CurrentRegion;
     area.SaveData.IsDirty = true;
@@ -121,8 +114,7 @@ TEST_F(BattleOutcome, WinWritesTheLandBeforeTheLevelAndAsksForARating) {
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(levelAtWin, 1);
     EXPECT_TRUE(landAtWin);
-    EXPECT_EQ(rateUs.AskedAtLevels, std::vector<int>{1});
-    RateUsWindow::SetLive(nullptr);
+    EXPECT_TRUE(view.ActiveSelf());
 }
 
 // A loss writes the map too: what changed during the battle is kept.

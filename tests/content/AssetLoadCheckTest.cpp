@@ -123,6 +123,11 @@ const BreakCase c_breaks[] = {
     {"economy_garbage",
      [](const fs::path& r) { std::ofstream(r / "Resources/Data/economy.json") << "]["; },
      "Resources/Data/economy.json", "loads"},
+    {"zombie_logic_the_ai_turn_names_is_missing",
+     [](const fs::path& r) {
+         Edit(r / "Resources/Data/zombies.json", [](json& z) { z["Logics"].erase("Zombie68"); });
+     },
+     "Resources/Data/zombies.json", "loads"},
     // Whole numbers of the designer data: a fraction or a number past the int range is damage,
     // never converted.
     {"atlas_width_past_int",

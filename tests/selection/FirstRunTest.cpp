@@ -1,6 +1,6 @@
-// The first run as a player plays it, through the real game: boot, terms, a country found by
-// typing part of its name and picked from the list, start; the world map then owns it, and the
-// next run skips the selection.
+// The first run as a player plays it, through the real game: boot, terms, the data consent, a
+// country found by typing part of its name and picked from the list, start; the world map then
+// owns it, and the next run skips the selection.
 #include <gtest/gtest.h>
 
 #include "app/GameProcess.h"
@@ -10,7 +10,9 @@ TEST(FirstRun, PicksACountryFromTheListAndLandsOnTheWorldMapOwningIt) {
     const auto script = game.WriteFile("first-run.txt",
                                        "wait 2\n"
                                        "click AcceptTerms\n"
-                                       "wait 3\n"
+                                       "wait 1\n"
+                                       "click AcceptConsent\n"
+                                       "wait 2\n"
                                        "click Search\n"
                                        "type  fRa\n"
                                        "wait 0.5\n"
@@ -25,6 +27,7 @@ TEST(FirstRun, PicksACountryFromTheListAndLandsOnTheWorldMapOwningIt) {
     EXPECT_EQ(first["scene"], "Regions");
     EXPECT_EQ(first["save"]["TUTOR_END"], true);
     EXPECT_EQ(first["save"]["FRAC_SELECTED"], true);
+    EXPECT_EQ(first["save"]["GDRP_ACCEPTED"], true);
     const nlohmann::json& record = first["save"]["France_REGION_SAVE_DATA"];
     ASSERT_TRUE(record.is_object());
     ASSERT_FALSE(record["ProvChanges"].empty());

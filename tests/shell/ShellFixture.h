@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,7 @@ protected:
         _engine.reset();
         EngineOptions options;
         options.dataDir = _folder.Path();
+        options.configureServices = configureServices;
         _engine = std::make_unique<Engine>(options);
         _engine->SetClock(std::make_unique<FixedClock>(DateTime::FromLocal(2026, 3, 10, 12)));
         RegisterStandIn(c_selectionScene, 1);
@@ -69,6 +71,9 @@ protected:
     const std::string& ActiveScene() { return _engine->Scenes().ActiveName(); }
     void Frames(int n) { _engine->Run(n); }
     void Seconds(double s) { _engine->RunSeconds(s); }
+
+    // How the next run's services are set up.
+    std::function<void(ServiceSettings&)> configureServices;
 
 private:
     TempFolder _folder;

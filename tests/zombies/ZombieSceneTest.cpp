@@ -4,8 +4,12 @@
 // tap buys for 1000 coins, keeping it out of the plan, fortified and stored for three visits.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/GameManager.h"
 #include "economy/Money.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/StateDump.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
@@ -65,6 +69,11 @@ TEST_F(ZombieScene, MapStartPlansAndDrawsTheThreatArrows) {
     ASSERT_TRUE(plan);
     EXPECT_GT(plan->TargetCount(), 0);
     EXPECT_EQ(MapMarkers("Aggression Arrow"), plan->TargetCount());
+    const nlohmann::json dump = engine.GetStateDump().Collect().at("zombies");
+    EXPECT_TRUE(dump.at("spawned"));
+    EXPECT_EQ(dump.at("fractions").at(0).at("id"), c_horde);
+    EXPECT_EQ(dump.at("fractions").at(0).at("planned").size(), size_t(plan->TargetCount()));
+    EXPECT_GT(dump.at("share"), 0);
 }
 
 TEST_F(ZombieScene, ThreatenedProvinceIsDefendedWithATapAndStaysDefendedAfterTheReload) {

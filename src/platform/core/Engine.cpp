@@ -53,6 +53,7 @@ Engine::Engine(EngineOptions options)
     if (options.configureServices) options.configureServices(serviceSettings);
     _services =
         std::make_unique<Services>(Services::StandIns(serviceSettings, _dataDir, *_servicesClock));
+    _services->AddStandInCommands();
     g_current = this;
 }
 

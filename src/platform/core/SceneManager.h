@@ -26,6 +26,7 @@ public:
 
     void Register(std::string name, int buildIndex, Builder builder);
     bool Has(const std::string& name) const { return Lookup(name) != nullptr; }
+    bool Has(int buildIndex) const { return Lookup(buildIndex) != nullptr; }
 
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);

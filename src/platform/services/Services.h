@@ -29,11 +29,17 @@ struct ServiceSettings {
 };
 
 struct Services {
+    // The preference that picks the stand-in ads' policy at the start of a run, by its name.
+    static constexpr const char* c_adPolicyKey = "AdStandInPolicy";
+
     std::unique_ptr<IDevice> device;
     std::unique_ptr<IAnalytics> analytics;
     // The second analytics service, which receives the ad-impression events.
     std::unique_ptr<IAnalytics> impressions;
     std::unique_ptr<IAdMediation> ads;
+    // The same SDK when it is the stand-in, whose policy the console and the preferences switch;
+    // null in a phone build.
+    StandInAdMediation* standInAds = nullptr;
     std::unique_ptr<IPublisherKit> publisher;
     std::unique_ptr<INotifications> notifications;
     std::unique_ptr<IStoreReview> storeReview;
@@ -44,6 +50,9 @@ struct Services {
     // which must outlive them.
     static Services StandIns(const ServiceSettings& settings,
                              const std::filesystem::path& dataFolder, const Clock& clock);
+
+    // The console's commands of the stand-ins; call once the services sit where they stay.
+    void AddStandInCommands();
 
     // Moves the services on by one frame's real seconds; their callbacks run from here.
     void Update(double realSeconds);

@@ -10,6 +10,35 @@ StandInAdMediation::StandInAdMediation(StandInAdSettings settings)
     _settings.fillRate = std::clamp(_settings.fillRate, 0.0, 1.0);
 }
 
+std::optional<AdShowPolicy> StandInAdMediation::PolicyNamed(const std::string& name) {
+    static const std::map<std::string, AdShowPolicy> policies{
+        {"watch", AdShowPolicy::Watch},
+        {"skip", AdShowPolicy::Skip},
+        {"nofill", AdShowPolicy::NoFill},
+        {"unavailable", AdShowPolicy::Unavailable}};
+    const auto it = policies.find(name);
+    if (it == policies.end()) return std::nullopt;
+    return it->second;
+}
+
+void StandInAdMediation::SetPolicy(AdShowPolicy policy) {
+    _settings.policy = policy;
+    if (Fills()) return;
+    // As a loaded ad that expires: the game hears of it and may load again.
+    std::vector<AdError> dropped;
+    for (auto& [unitId, unit] : _units) {
+        if (unit.state != UnitState::Ready) continue;
+        unit.state = UnitState::Idle;
+        dropped.push_back({unit.format, unitId, "the loaded ad expired"});
+    }
+    for (const AdError& error : dropped) OnAdLoadFailed.Invoke(error);
+}
+
+bool StandInAdMediation::Fills() const {
+    return _settings.policy != AdShowPolicy::NoFill &&
+           _settings.policy != AdShowPolicy::Unavailable;
+}
+
 void StandInAdMediation::Initialize(const std::string& sdkKey) {
     if (_initialized || _initializing) return;
     // The key is a secret of the publisher's account: it is checked, never logged.
@@ -21,6 +50,10 @@ void StandInAdMediation::Initialize(const std::string& sdkKey) {
 void StandInAdMediation::Load(AdFormat format, const std::string& unitId) {
     if (!_initialized) {
         OnAdLoadFailed.Invoke({format, unitId, "the ad SDK is not initialised"});
+        return;
+    }
+    if (_settings.policy == AdShowPolicy::Unavailable) {
+        OnAdLoadFailed.Invoke({format, unitId, "no ad network is reachable"});
         return;
     }
     Unit& unit = _units.try_emplace(unitId, Unit{format}).first->second;
@@ -132,7 +165,7 @@ void StandInAdMediation::Hide(bool rewarded) {
 
 // Deterministic fill: each load adds the fill rate to a credit and fills when a whole ad is due.
 bool StandInAdMediation::NextLoadFills() {
-    if (_settings.policy == AdShowPolicy::Unavailable) return false;
+    if (!Fills()) return false;
     _fillCredit += _settings.fillRate;
     if (_fillCredit < 1 - 1e-9) return false;
     _fillCredit -= 1;

@@ -11,7 +11,8 @@
 enum class AdShowPolicy {
     Watch,       // the ad runs for its duration, then rewards (rewarded ads) and hides
     Skip,        // the ad displays and hides at the next update, without reward
-    Unavailable  // no ad ever loads
+    NoFill,      // every load runs its latency and finds no ad
+    Unavailable  // no ad network answers: every load fails at once
 };
 
 struct StandInAdSettings {
@@ -28,6 +29,14 @@ struct StandInAdSettings {
 class StandInAdMediation final : public IAdMediation {
 public:
     explicit StandInAdMediation(StandInAdSettings settings = {});
+
+    // The policy by its name in the console and the preferences: "watch", "skip", "nofill",
+    // "unavailable"; nothing for another name.
+    static std::optional<AdShowPolicy> PolicyNamed(const std::string& name);
+    // From the next load or show on; a policy that fills no ad also drops the ads already loaded,
+    // so the game's ad buttons go dark at once.
+    void SetPolicy(AdShowPolicy policy);
+    AdShowPolicy Policy() const { return _settings.policy; }
 
     void Initialize(const std::string& sdkKey) override;
     bool IsInitialized() const override { return _initialized; }
@@ -81,6 +90,7 @@ private:
     void RunShowingAd(double realSeconds);
     void Hide(bool rewarded);
     bool NextLoadFills();
+    bool Fills() const;
     AdInfo Info(AdFormat format, const std::string& unitId, const std::string& placement) const;
 
     StandInAdSettings _settings;

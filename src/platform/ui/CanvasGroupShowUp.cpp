@@ -8,6 +8,10 @@ void CanvasGroupShowUp::Awake() {
     if (!_group) _group = GetComponent<CanvasGroup>();
 }
 
+void CanvasGroupShowUp::OnEnable() {
+    if (_fadeInOnEnable) SetGroup(true);
+}
+
 CanvasGroup& CanvasGroupShowUp::Group() {
     if (!_group) _group = GetComponent<CanvasGroup>();
     if (!_group) throw GameError("Panel " + Name() + " has no canvas group");

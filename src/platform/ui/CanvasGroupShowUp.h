@@ -18,6 +18,8 @@ public:
     Ref<CanvasGroup> _group;  // the group on the same object when left unset
     // Fired with the negated value on every switch: true as the panel hides.
     Event<bool> _switchOnShow;
+    // A window shown by switching its object on fades in instead of popping up.
+    bool _fadeInOnEnable = false;
 
     // Animated; a panel that is not active in the scene switches at once instead.
     void SetGroup(bool value);
@@ -27,6 +29,7 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     CanvasGroup& Group();
     void Switch(bool value, float opacity);
     Routine Fade(bool show);

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <chrono>
 #include <set>
+#include <tuple>
 
 #include "battle/GameManager.h"
 #include "battle/Node.h"
+#include "lootboxes/LootBoxData.h"
+#include "lootboxes/LootBoxManager.h"
 #include "platform/assets/Resources.h"
 #include "platform/audio/HeadlessSound.h"
 #include "platform/core/Log.h"
@@ -212,8 +217,9 @@ TEST_P(EndScreenStings, PlayOnceAsTheirScreenShows) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, EndScreenStings, testing::Bool(),
                          [](const auto& info) { return info.param ? "won" : "lost"; });
 
-// Escape closes the window on top, then the one under it; with none up it changes nothing.
-TEST_F(RegionsSceneRun, EscapeClosesTheTopWindowFirst) {
+// Escape closes the window on top, then the one under it; with none up it opens the settings,
+// which it closes again.
+TEST_F(RegionsSceneRun, EscapeClosesTheTopWindowFirstThenOpensTheSettings) {
     Load();
     ASSERT_TRUE(ShownButton("OpenUpgrades"));
     ShownButton("OpenUpgrades")->onClick.Invoke();
@@ -231,9 +237,26 @@ TEST_F(RegionsSceneRun, EscapeClosesTheTopWindowFirst) {
     PressKey(KeyCode::Escape);
     Seconds(1);
     EXPECT_FALSE(ShownButton("CloseUpgrades"));
+    EXPECT_FALSE(ShownButton("SettingsBack"));
     PressKey(KeyCode::Escape);
     Seconds(1);
     EXPECT_TRUE(ShownButton("OpenUpgrades"));
+    EXPECT_TRUE(ShownButton("SettingsBack"));
+    EXPECT_FALSE(ShownButton("OpenSettings"));
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_FALSE(ShownButton("SettingsBack"));
+    EXPECT_TRUE(ShownButton("OpenSettings"));
+}
+
+// In a battle Escape leaves the settings shut: the map is not what the player looks at.
+TEST_F(RegionsSceneRun, EscapeInABattleOpensNothing) {
+    Load();
+    AttackFirstTarget();
+    ASSERT_TRUE(GameManager::CurrentRegion);
+    PressKey(KeyCode::Escape);
+    Seconds(1);
+    EXPECT_FALSE(ShownButton("SettingsBack"));
 }
 
 // The battle's start writes the map's changed records at once, through the saver the scene
@@ -259,6 +282,28 @@ TEST_F(RegionsSceneRun, ABattleWritesTheChangedMapAtItsStartAndReloadsAfterTheWo
     Seconds(10);
     EXPECT_TRUE(Log::Contains("AI turn: "));
     EXPECT_FALSE(GameManager::CurrentRegion);
+}
+
+// After Continue the loading screen covers the end screen and counts the AI countries' turn up
+// until the map is back.
+TEST_F(RegionsSceneRun, TheWayBackShowsTheWorldTurnOnTheLoadingScreen) {
+    Load();
+    AttackFirstTarget();
+    PressKey(KeyCode::F1);
+    Seconds(1);
+    EndStageController::Instance->RestartGame();
+    Frames(1);
+    ASSERT_NE(engine.GetScene().Find("LoadingScreen"), nullptr);
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 600 && EndStageController::Instance; ++frame) {
+        if (const SceneObject* percent = engine.GetScene().Find("LoadingPercent"))
+            shown.insert(percent->GetComponent<Text>()->GetText());
+        Frames(1);
+    }
+    EXPECT_FALSE(EndStageController::Instance && EndStageController::Instance->IsReturning());
+    EXPECT_TRUE(shown.contains("100%"));
+    EXPECT_GT(shown.size(), 3u) << "the bar moves with the turn";
+    EXPECT_EQ(engine.GetScene().Find("LoadingScreen"), nullptr);
 }
 
 // The first battle of a run is framed at the area's size: the banner strip check lets the
@@ -426,3 +471,64 @@ TEST_F(RegionsSceneRun, TheSafeColoursRepaintTheMapStayOnAndColourTheBattle) {
     }
     EXPECT_TRUE(sawCountry);
 }
+
+// A box opened on the map shows its rarity in the opened window's corner, a picture of its tier
+// on the tier's colour; the claim puts it away with the window.
+TEST_F(RegionsSceneRun, AnOpenedBoxShowsItsRarityPicture) {
+    Load();
+    LootBoxManager* manager = engine.GetScene().FindObjectOfType<LootBoxManager>();
+    ASSERT_NE(manager, nullptr);
+    manager->ClaimReward(LootBoxData::StartingAt("Wooden Chest", nullptr, std::chrono::seconds(0),
+                                                 engine.GetClock().Now()),
+                         nullptr);
+    Frames(1);
+    SceneObject* badge = engine.GetScene().Find("Rarity");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->ActiveInHierarchy());
+    const Image* picture = engine.GetScene().Find("RarityIcon")->GetComponent<Image>();
+    ASSERT_TRUE(picture->sprite);
+    const std::set<std::string> tiers{"chest-wood", "chest-silver", "chest-gold"};
+    EXPECT_TRUE(tiers.contains(picture->sprite->Name())) << picture->sprite->Name();
+    const std::set<std::tuple<float, float, float>> colours{
+        {0.5f, 0.5f, 0.5f}, {0, 0, 1}, {1, 235.0f / 255, 4.0f / 255}};
+    const Color bg = badge->GetComponent<Image>()->color;
+    EXPECT_TRUE(colours.contains({bg.r, bg.g, bg.b}));
+
+    // The claim button shows once the three places are revealed.
+    Seconds(2);
+    ASSERT_TRUE(Press("Claim"));
+    EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_EQ(engine.GetScene().Find("Opened Loot Box Window"), nullptr);
+}
+
+// The map's buttons come with the levels of the shell data, each with a "NEW" badge on the
+// level it comes.
+namespace {
+struct MapGateCase {
+    int level;
+    bool skins, shelf, nuke;           // shown
+    bool skinsNew, shelfNew, nukeNew;  // badged
+};
+
+class MapLevelGates : public RegionsSceneRun, public testing::WithParamInterface<MapGateCase> {};
+}  // namespace
+
+TEST_P(MapLevelGates, ShowTheButtonsFromTheirLevels) {
+    const MapGateCase& c = GetParam();
+    Level::SetCurrent(c.level);
+    Load();
+    Frames(2);
+    const auto shown = [this](const char* name) { return engine.GetScene().Find(name) != nullptr; };
+    EXPECT_EQ(shown("OpenSkinMenu"), c.skins);
+    EXPECT_EQ(shown("Shelf"), c.shelf);
+    EXPECT_EQ(shown("Nuke"), c.nuke);
+    EXPECT_EQ(shown("SkinsNew"), c.skinsNew);
+    EXPECT_EQ(shown("ShelfNew"), c.shelfNew);
+    EXPECT_EQ(shown("NukeNew"), c.nukeNew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MapLevelGates,
+                         testing::Values(MapGateCase{1, true, false, false, true, false, false},
+                                         MapGateCase{2, true, true, false, false, true, false},
+                                         MapGateCase{3, true, true, true, false, false, true},
+                                         MapGateCase{4, true, true, true, false, false, false}));

@@ -1,0 +1,8 @@
+#include "zombies/events/ZombieReHealEvent.h"
+
+#include "platform/core/Log.h"
+
+bool ZombieReHealEvent::TryOpen() {
+    Log::Info("Zombie event start");
+    return true;
+}
