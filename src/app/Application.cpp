@@ -3,10 +3,12 @@
 #include <iostream>
 #include <optional>
 
+#include "app/BalanceLab.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "app/LabBattle.h"
 #include "app/ReplayRunner.h"
 #include "app/Script.h"
 #include "app/WindowRunner.h"
@@ -82,6 +84,8 @@ int Main(int argc, char** argv) {
     try {
         if (!parsed.options.replay.empty())
             return ReplayRunner::Run(parsed.options.replay, AssetsDir(parsed.options));
+        if (parsed.options.balanceLab) return BalanceLab::Run(parsed.options);
+        if (parsed.options.labBattle) return LabBattle::Run(parsed.options);
         return Run(parsed.options);
     } catch (const std::exception& e) {
         std::cerr << "borderfall: " << e.what() << "\n";

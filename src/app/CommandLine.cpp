@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/NumberText.h"
+#include "worldmap/model/Level.h"
 
 namespace {
 constexpr int c_maxScreenSide = 16384;
@@ -41,8 +42,14 @@ public:
                 return flag + ": " + error;
         }
         if (_o.seconds && _o.frames) return "give --seconds or --frames, not both";
-        if (!_o.autoplay && (_o.battles || !_o.country.empty()))
+        if (!_o.autoplay && !_o.balanceLab && (_o.battles || !_o.country.empty()))
             return "--battles and --country go with --autoplay";
+        if (_o.balanceLab && !_o.country.empty())
+            return "--country goes with --autoplay: the balance lab plays every country";
+        if (!_o.balanceLab && (_o.levels || !_o.out.empty()))
+            return "--levels and --out go with --balance-lab";
+        if (_o.balanceLab && (_o.autoplay || !_o.script.empty() || _o.labBattle))
+            return "--balance-lab runs on its own: no --autoplay, --script or --lab-battle";
         if (_o.autoplay && !_o.script.empty()) return "give --script or --autoplay, not both";
         return "";
     }
@@ -55,6 +62,7 @@ private:
         static const std::map<std::string, Switch> switches{
             {"--headless", [](LaunchOptions& o) { o.headless = true; }},
             {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
+            {"--balance-lab", [](LaunchOptions& o) { o.balanceLab = true; }},
             {"--validate-assets", [](LaunchOptions& o) { o.validateAssets = true; }},
             {"--help", [](LaunchOptions& o) { o.help = true; }},
             {"-h", [](LaunchOptions& o) { o.help = true; }},
@@ -83,6 +91,9 @@ private:
             {"--size", Size},
             {"--battles", Battles},
             {"--country", Country},
+            {"--levels", Levels},
+            {"--out", [](LaunchOptions& o, const std::string& v) { return Path(o.out, v); }},
+            {"--lab-battle", LabBattle},
         };
         return valued;
     }
@@ -115,6 +126,23 @@ private:
         const auto n = NumberText::Int(v);
         if (!n || *n < 1) return "\"" + v + "\" is not a number of battles (1 or more)";
         o.battles = *n;
+        return "";
+    }
+    // A-B: two levels from 0 to the highest, the first not above the second.
+    static std::string Levels(LaunchOptions& o, const std::string& v) {
+        const auto dash = v.find('-');
+        const auto from =
+            dash == std::string::npos ? NumberText::Int(v) : NumberText::Int(v.substr(0, dash));
+        const auto to = dash == std::string::npos ? from : NumberText::Int(v.substr(dash + 1));
+        if (!from || !to || *from < 0 || *from > *to || *to > Level::c_highest)
+            return "\"" + v + "\" is not a range of levels A-B (0 <= A <= B)";
+        o.levels = {*from, *to};
+        return "";
+    }
+    static std::string LabBattle(LaunchOptions& o, const std::string& v) {
+        const auto n = NumberText::Int(v);
+        if (!n || *n < 0 || *n > Level::c_highest) return "\"" + v + "\" is not a level";
+        o.labBattle = *n;
         return "";
     }
     static std::string Country(LaunchOptions& o, const std::string& v) {
@@ -202,6 +230,12 @@ Runs the game in a window, or headless (no window, simulated time, as fast as it
   --autoplay            the game plays itself headless: terms, a country, battle after battle
   --battles N           autoplay: stop after N battles (default 10, or at --seconds/--frames)
   --country NAME        autoplay: play as this country of the list (default: one by the seed)
+  --balance-lab         play --battles N (default 100) battles per level between the battle AI
+                        and the bot's tactics in worker processes, one per core; print a table
+                        per level, write balance.csv and balance.png
+  --levels A-B          balance lab: the levels to play (default 0-40)
+  --out DIR             balance lab: the folder of the CSV and the chart (default: the current)
+  --lab-battle LEVEL    one balance-lab battle at LEVEL (with --seed), its result on one line
   --help                this text
 
 Exit status: 0 done, 1 the run failed, 2 a bad flag, value or script line.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/StorePreset.h"
@@ -34,4 +35,11 @@ struct LaunchOptions {
     std::optional<int> width, height;  // --size
     std::optional<int> battles;        // --battles: autoplay only
     std::string country;               // --country: autoplay only; empty picks one by the seed
+    // --balance-lab: battles per level between the battle AI and the bot's tactics, in worker
+    // processes; --levels and --out go with it.
+    bool balanceLab = false;
+    std::optional<std::pair<int, int>> levels;  // --levels A-B, both included
+    std::filesystem::path out;                  // --out: the folder of balance.csv and balance.png
+    // --lab-battle LEVEL: one worker's battle at that level (with --seed), its result on one line.
+    std::optional<int> labBattle;
 };

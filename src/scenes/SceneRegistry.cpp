@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/AudioSource.h"
 #include "platform/ui/TapSound.h"
+#include "scenes/BalanceChartScene.h"
 #include "scenes/BattleTestScene.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameStartScene.h"
@@ -58,6 +59,8 @@ void RegisterScenes(Engine& engine) {
     scenes.Register(GameplayScene::Name, GameplayScene::BuildIndex, GameplayScene::Build);
     scenes.Register(TestScene::Name, c_testSceneIndex, TestScene::Build);
     scenes.Register(BattleTestScene::Name, BattleTestScene::BuildIndex, BattleTestScene::Build);
+    scenes.Register(BalanceChartScene::Name, BalanceChartScene::BuildIndex,
+                    BalanceChartScene::Build);
     scenes.Register(WorldDebugScene::Name, c_worldDebugIndex, WorldDebugScene::Build);
     scenes.Register(WorldDebugScene::ZoomName, c_worldDebugZoomIndex, WorldDebugScene::BuildZoom);
     KeepTapSound(engine);

@@ -72,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFlagCase{"battles_without_autoplay",
                     {"--battles", "3"},
                     "--battles and --country go with --autoplay"},
+        BadFlagCase{
+            "levels_without_lab", {"--levels", "1-2"}, "--levels and --out go with --balance-lab"},
+        BadFlagCase{"levels_backwards",
+                    {"--balance-lab", "--levels", "5-2"},
+                    "--levels: \"5-2\" is not a range of levels A-B"},
+        BadFlagCase{
+            "lab_and_autoplay", {"--balance-lab", "--autoplay"}, "--balance-lab runs on its own"},
         BadFlagCase{"autoplay_and_script",
                     {"--autoplay", "--script", "play.txt"},
                     "give --script or --autoplay, not both"}),

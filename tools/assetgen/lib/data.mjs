@@ -26,8 +26,10 @@ export function balanceRows() {
     const r = (v) => Math.round(v * 100) / 100;
     rows.push({
       EnemyAgression: r(Math.min(0.95, (0.15 + 0.65 * t + wave) * breather)),
-      EnemyToPlayerAgression: r(Math.min(0.9, (0.05 + 0.7 * t ** 1.2 + wave) * breather)),
-      EnemyReaction: r(Math.max(0.9, 4.5 - 3.2 * t ** 0.8 - wave * 4)),
+      // The AI turns on the player early and moves often: a battle lasts about 15 s, so an AI
+      // that waits 3 s between moves hardly moves at all.
+      EnemyToPlayerAgression: r(Math.min(0.9, (0.05 + 0.85 * t ** 0.6 + wave) * breather)),
+      EnemyReaction: r(Math.max(0.7, 4.5 - 4.0 * t ** 0.35 - wave * 4)),
       EnemyStartUnits: 10 + Math.round(10 * t),
       EnemyGrowValue: r((0.55 + 0.75 * t + wave) * breather),
       EnemyCount: Math.min(4, Math.floor(level / 8)),

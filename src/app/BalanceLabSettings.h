@@ -1,0 +1,27 @@
+// What the designer data asks of the balance lab: the band of win rates a level should stay in,
+// and how a player of a level is equipped (the upgrades it owns), from Data/lab.json.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/StorePreset.h"
+
+struct BalanceLabSettings {
+    struct Upgrade {
+        std::string key;  // the preference that holds the upgrade's level
+        int levelsPerStep = 1;
+        int highest = 0;
+    };
+
+    // Win rates below the first or above the second percentage are flagged.
+    int bandLowPercent = 55, bandHighPercent = 95;
+    std::vector<Upgrade> upgrades;
+
+    bool InBand(double winRate) const;
+    // The upgrade levels a player of `level` owns, as preferences to write before the battle.
+    std::vector<PrefPreset> UpgradesAt(int level) const;
+
+    // Reads Data/lab.json of the loaded assets; throws GameError when it is missing or malformed.
+    static BalanceLabSettings Load();
+};

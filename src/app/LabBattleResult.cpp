@@ -1,0 +1,31 @@
+#include "app/LabBattleResult.h"
+
+#include <sstream>
+
+namespace {
+constexpr const char* c_prefix = "lab-battle:";
+}
+
+std::string LabBattleResult::Line() const {
+    std::ostringstream out;
+    out << c_prefix << " level " << level << " seed " << seed << " won " << (won ? 1 : 0)
+        << " seconds " << seconds << " produced " << produced << " lost " << lost;
+    return out.str();
+}
+
+std::optional<LabBattleResult> LabBattleResult::Parse(std::string_view line) {
+    std::istringstream in{std::string(line)};
+    std::string prefix, levelWord, seedWord, wonWord, secondsWord, producedWord, lostWord;
+    LabBattleResult r;
+    int won = -1;
+    in >> prefix >> levelWord >> r.level >> seedWord >> r.seed >> wonWord >> won >> secondsWord >>
+        r.seconds >> producedWord >> r.produced >> lostWord >> r.lost;
+    std::string rest;
+    if (!in || (in >> rest) || prefix != c_prefix || levelWord != "level" || seedWord != "seed" ||
+        wonWord != "won" || secondsWord != "seconds" || producedWord != "produced" ||
+        lostWord != "lost" || (won != 0 && won != 1) || r.level < 0 || r.seconds < 0 ||
+        r.produced < 0 || r.lost < 0)
+        return std::nullopt;
+    r.won = won == 1;
+    return r;
+}

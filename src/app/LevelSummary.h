@@ -1,0 +1,25 @@
+// What the balance lab says of one level: the share of battles the bot won with its 95 % Wilson
+// interval, the median battle length, the bot's units gained and lost per battle, and whether the
+// win rate leaves the designer's band.
+#pragma once
+
+#include <vector>
+
+#include "app/BalanceLabSettings.h"
+#include "app/LabBattleResult.h"
+
+struct LevelSummary {
+    int level = 0;
+    int battles = 0, wins = 0;
+    double winRate = 0;
+    double low = 0, high = 0;  // the 95 % Wilson interval of the win rate
+    double medianSeconds = 0;
+    double produced = 0, lost = 0;  // means per battle
+    bool outsideBand = false;
+
+    // The Wilson score interval of `wins` in `battles` at 95 % (z = 1.96); [0, 1] without battles.
+    static void WilsonInterval(int wins, int battles, double& low, double& high);
+    // One summary per level that has results, in level order.
+    static std::vector<LevelSummary> Of(const std::vector<LabBattleResult>& results,
+                                        const BalanceLabSettings& settings);
+};
