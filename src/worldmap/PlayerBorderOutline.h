@@ -21,7 +21,8 @@ public:
     int SortingOrder = 0;
 
     // The border of the union of the provinces: the edges of their outlines that no two of them
-    // share, chained into lines (world positions).
+    // share, chained into lines (world positions). Points a hair apart are one point, and an
+    // edge that runs past a neighbour's corner is cut there, so a T-junction leaves no dash.
     static std::vector<std::vector<Vector2>> BorderOf(const std::vector<const Province*>& provinces);
 
 private:
