@@ -118,6 +118,7 @@ Parts Make(const Needs& needs) {
     parts.display->_provinceNeibors = &needs.targets;
     parts.fortifications = &object.AddComponent<FortificationDrawer>();
     parts.fortifications->_fortificationMarker = FortificationTemplate(settings);
+    parts.fortifications->_offset = settings.FortificationOffset;
     parts.fortifications->_provinceNeibors = &needs.targets;
     MakeLogics(object, needs, settings, parts);
     parts.defence = &MakeDefence(object, needs, settings, parts);

@@ -38,7 +38,7 @@ void FortificationDrawer::SpawnFort(const Province& province) {
 
 void FortificationDrawer::SpawnFort(SceneObject& provinceUnit) {
     if (!_fortificationMarker) return;
-    SceneObject& fort = GetObject().GetScene().Instantiate(
-        _fortificationMarker, provinceUnit.GetTransform().Position(), &provinceUnit);
+    const Vector3 at = provinceUnit.GetTransform().Position() + Vector3{_offset.x, _offset.y, 0};
+    SceneObject& fort = GetObject().GetScene().Instantiate(_fortificationMarker, at, &provinceUnit);
     if (_provinceNeibors) _provinceNeibors->Markers.push_back(&fort);
 }

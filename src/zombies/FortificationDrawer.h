@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "worldmap/model/Province.h"
@@ -14,8 +15,10 @@ class ProvinceNeibors;
 
 class FortificationDrawer final : public Component {
 public:
-    // Set in the scene: the fortification template and the map markers it joins.
+    // Set in the scene: the fortification template, where it stands from its province's centre
+    // (beside the province's marker, which it would otherwise cover) and the map markers it joins.
     ObjectTemplate _fortificationMarker;
+    Vector2 _offset;
     Ref<Tamber::ProceduralLevels::ProvinceNeibors> _provinceNeibors;
 
     // Once per visit: every defence of the player loses a turn; those that still hold after

@@ -41,6 +41,10 @@ void ReadFront(const json& front, ZombieAISettings& s) {
     s.ArrowSpeed = front.value("ArrowSpeed", s.ArrowSpeed);
     s.FortificationSprite = front.value("FortificationSprite", s.FortificationSprite);
     s.FortificationSize = front.value("FortificationSize", s.FortificationSize);
+    if (front.contains("FortificationOffset")) {
+        const json& offset = front.at("FortificationOffset");
+        s.FortificationOffset = {offset.at(0).get<float>(), offset.at(1).get<float>()};
+    }
 }
 }  // namespace
 

@@ -29,6 +29,8 @@ struct ZombieAISettings {
     float ArrowSpeed = 1;
     std::string FortificationSprite = "ui-fortification";
     float FortificationSize = 0.14f;
+    // Where a fortification stands from its province's centre: beside the province's marker.
+    Vector2 FortificationOffset{0.23f, 0};
 
     // GameError when an asset is missing or an override names a logic the zombies lack.
     static ZombieAISettings Load();

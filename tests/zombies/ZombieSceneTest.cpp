@@ -10,6 +10,7 @@
 #include "economy/Money.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/StateDump.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/SaveStoreRecords.h"
@@ -23,6 +24,7 @@
 #include "worldmap/model/Level.h"
 #include "worldmap/model/WorldMapKeys.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
+#include "zombies/FortificationDrawer.h"
 #include "zombies/ZombieAILogic.h"
 #include "zombies/ZombieFractionsHandler.h"
 
@@ -94,6 +96,31 @@ TEST_F(ZombieScene, ThreatenedProvinceIsDefendedWithATapAndStaysDefendedAfterThe
     // The next visit counts it down and fortifies it again.
     OpenMap();
     EXPECT_EQ(MapMarkers("Fortification"), 1);
+}
+
+// A fortification stands beside its province's marker, clear of it even at the marker's largest,
+// so both the defence and the province's levels show.
+TEST_F(ZombieScene, AFortificationLeavesTheProvinceMarkerInView) {
+    OpenMap();
+    ProvinceStatDisplay& marker = PlayerMarker(true);
+    const float largest = ProvinceStatDisplay::c_maxScale;
+    marker.SpriteTransf->GetTransform().SetLocalScale({largest, largest, largest});
+    FortificationDrawer* forts = engine.GetScene().FindObjectOfType<FortificationDrawer>();
+    ASSERT_NE(forts, nullptr);
+    forts->SpawnFort(*marker.TargetProvince);
+    const SceneObject* fort = nullptr;
+    for (const Ref<SceneObject>& object :
+         RegionFractionsSystem::Instance->_neiborsGenerator->Markers)
+        if (object && object->Name() == "Fortification") fort = object.Get();
+    ASSERT_NE(fort, nullptr);
+    const Rect fortBounds = fort->GetComponent<SpriteRenderer>()->WorldBounds();
+    const Rect flag = marker._flag->WorldBounds();
+    EXPECT_FALSE(fortBounds.Overlaps(flag))
+        << "fort " << fortBounds.x << " " << fortBounds.y << " " << fortBounds.width << " "
+        << fortBounds.height << ", flag " << flag.x << " " << flag.y << " " << flag.width << " "
+        << flag.height;
+    EXPECT_FALSE(fortBounds.Overlaps(marker._starRender->WorldBounds()));
+    EXPECT_FALSE(fortBounds.Overlaps(marker._coinsRender->WorldBounds()));
 }
 
 TEST_F(ZombieScene, SafeProvinceOffersNoDefence) {

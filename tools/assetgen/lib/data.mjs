@@ -170,6 +170,7 @@ export function zombiesData() {
       ['ArrowSpeed', 1, 'AggressionArrow _animationSpeed: texture scroll per second'],
       ['FortificationSprite', 'ui-fortification', 'FortificationDrawer _fortificationMarker sprite (atlas)'],
       ['FortificationSize', 0.14, 'fortification height (world units)'],
+      ['FortificationOffset', [0.23, 0], 'where a fortification stands from its province\'s centre (world units): to the right of the province\'s marker, so both show (the marker\'s body reaches 0.133 from the centre at its largest, the fortification 0.08 each side of its own)'],
     ])],
   ]);
 }
