@@ -1,6 +1,7 @@
 #include "scenes/RegionsScene.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -22,9 +23,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/services/IDevice.h"
 #include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -58,6 +59,7 @@
 #include "shell/ShellSettings.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/TerritoryPalette.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/BannerSpace.h"
 #include "worldmap/BotProvinceUpgrade.h"
@@ -70,8 +72,9 @@
 #include "worldmap/InGameSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/MapTagInvader.h"
-#include "worldmap/PlayerMarker.h"
+#include "worldmap/MinTouchArea.h"
 #include "worldmap/PlayerBorderOutline.h"
+#include "worldmap/PlayerMarker.h"
 #include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/ProvinceUpgradeSystem.h"
@@ -246,6 +249,7 @@ ProvinceNeibors& MakeAttackTargets(Scene& scene, const CampaignSettings& setting
     auto& targets = scene.CreateObject("Attack Targets").AddComponent<ProvinceNeibors>();
     targets.ProvBase = AttackButton(settings);
     targets._flagOffset = AttackMarker(settings);
+    targets.Contrast = {settings.MarkerMinContrast, settings.MarkerFallbackTints};
     targets.Linkers = std::move(links);
     return targets;
 }
@@ -594,6 +598,25 @@ void BindLootBoxes(const LootBoxWindows::Parts& boxes, RegionsScene::Parts& part
     parts.battle.state->ToRegion.AddListener([shelf] { shelf->SetActive(true); });
 }
 
+// The battle board shows the battle alone: the map's own controls that show as it starts go while
+// it runs, and those come back when the map takes taps again (a control its level keeps off stays
+// off).
+void HideMapControlsInBattle(GameStateManager& state, std::vector<Ref<SceneObject>> controls) {
+    auto hidden = std::make_shared<std::vector<Ref<SceneObject>>>();
+    state.ToProvince.AddListener([controls, hidden] {
+        for (const Ref<SceneObject>& control : controls)
+            if (control && control->ActiveSelf()) {
+                control->SetActive(false);
+                hidden->push_back(control);
+            }
+    });
+    state.ToRegion.AddListener([hidden] {
+        for (const Ref<SceneObject>& control : *hidden)
+            if (control) control->SetActive(true);
+        hidden->clear();
+    });
+}
+
 // The map's music, switched off by the player's setting; battles change the clip.
 void MakeMapMusic(SceneObject& cameraObject, const CampaignSettings& settings) {
     auto* music = cameraObject.GetComponent<AudioSource>();
@@ -602,10 +625,12 @@ void MakeMapMusic(SceneObject& cameraObject, const CampaignSettings& settings) {
     cameraObject.AddComponent<InGameSettings>();
 }
 
-// The catalogue, and the painters unless the battle's part of the scene brought them.
+// The catalogue, the territory colours every province paint reads, and the painters unless the
+// battle's part of the scene brought them.
 void MakeSkins(Scene& scene) {
     SceneObject& skins = scene.CreateObject("Skins");
     skins.AddComponent<SkinArray>();
+    TerritoryPalette::Current = &skins.AddComponent<TerritoryPalette>();
     // The fraction list and the decorative balls name their skins before the scene wakes.
     SkinArray::LoadCatalogue();
     if (scene.FindObjectOfType<SkinSystem>()) return;
@@ -632,25 +657,28 @@ ObjectTemplate DecorativeBall(const CampaignSettings& settings) {
     return Ball("Decorative Ball", settings.BallSprite, settings.DecorativeBallRadius);
 }
 
+// Its tappable circle stays a finger wide on the screen however far the camera zooms out.
 ObjectTemplate AttackButton(const CampaignSettings& settings) {
-    return
-        [radius = settings.AttackButtonRadius](Scene& scene, SceneObject* parent) -> SceneObject& {
-            SceneObject& root = scene.CreateObject("Attack Button", parent);
-            root.AddComponent<ProvinceBase>();
-            root.AddComponent<CircleCollider2D>().radius = radius;
-            return root;
-        };
+    return [radius = settings.AttackButtonRadius, minPixels = settings.AttackButtonMinTapPixels](
+               Scene& scene, SceneObject* parent) -> SceneObject& {
+        SceneObject& root = scene.CreateObject("Attack Button", parent);
+        root.AddComponent<ProvinceBase>();
+        root.AddComponent<CircleCollider2D>().radius = radius;
+        auto& area = root.AddComponent<MinTouchArea>();
+        area.Radius = radius;
+        area.MinPixels = minPixels;
+        return root;
+    };
 }
 
-// Tinted in the player's colour as it is made; the skin change repaints it.
+// The flag (first child), tinted by the attack targets as they place it, over a dark rim that
+// shows its edge on a province of any colour.
 ObjectTemplate AttackMarker(const CampaignSettings& settings) {
     return [settings](Scene& scene, SceneObject* parent) -> SceneObject& {
         SceneObject& root = scene.CreateObject("Marker", parent);
-        const Color player = WorldState::Current
-                                 ? WorldState::Current->BodyColor(WorldState::c_playerFraction)
-                                 : Color::White();
-        Sign(scene, root, "Flag", settings.MarkerSprite, settings.MarkerSize, c_markerOrder,
-             player);
+        Sign(scene, root, "Flag", settings.MarkerSprite, settings.MarkerSize, c_markerOrder + 1);
+        Sign(scene, root, "Rim", settings.MarkerSprite,
+             settings.MarkerSize * settings.MarkerRimScale, c_markerOrder, settings.MarkerRimColor);
         return root;
     };
 }
@@ -677,8 +705,8 @@ void Build(Engine& engine) {
 // - the skins before the campaign objects: the fraction list names its skins as it loads;
 // - the ball scaler before the links: its listener of the map's start then runs in the start's
 //   own frame, before the one-a-frame link checks, so no king shows unscaled;
-// - the scene's own listeners of the map's start after the construction: the controller's
-//   creation clears that event.
+// - the decorative balls after the ball scaler: they listen to the map's start as they wake,
+//   after the controller (whose waking clears that event) and after the scaler.
 Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSettings& settings) {
     Scene& scene = engine.GetScene();
     const MapCameraSettings camera = MapCameraSettings::Load();
@@ -754,6 +782,10 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         MakeEscapeCloser(scene, *settingsWindow.openButton);
         MakeMapPresentations(scene, *settingsWindow.menu);
         MakeLevelGates(parts);
+        HideMapControlsInBattle(
+            *parts.battle.state,
+            {campaign._zoomButton, &settingsWindow.openButton->GetObject(),
+             parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr});
         ShellSceneParts::MakeVersionLabel(mapUi);
         PlayerServiceWindows::MakeRateUs(scene, PlayerServicesSettings::Load());
         parts.tutorials = TutorialWindows::Make(
@@ -762,10 +794,6 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
              parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr,
              parts.economy.upgradesButton});
     }
-    const Ref<SpawnerDecarativeUnitRegions> decorations = parts.decorations;
-    RegionFractionsSystem::OnRegionsStart.AddListener([decorations] {
-        if (decorations) decorations->Activate();
-    });
     return parts;
 }
 

@@ -44,8 +44,10 @@ float CameraZoom::Pinch(const Touch& first, const Touch& second) {
 void CameraZoom::MakeZoom(float zoom) {
     if (!mainCamera || !CameraToRegion::Instance) return;
     const float size = mainCamera->orthographicSize;
-    const float target =
-        std::clamp(size - buttonStep * size * zoom * zoomModifierSpeed * ZoomMul, minSize, maxSize);
+    const float stepped = size - buttonStep * size * zoom * zoomModifierSpeed * ZoomMul;
+    const float limited = stepped < size ? std::max(stepped, std::min(size, buttonMinSize))
+                                         : std::min(stepped, std::max(size, buttonMaxSize));
+    const float target = std::clamp(limited, minSize, maxSize);
     CameraToRegion::Instance->Zoom(mainCamera->GetTransform().Position(), target, buttonSpeed, {},
                                    false, false);
 }

@@ -36,7 +36,14 @@ CampaignSettings CampaignSettings::Load() {
         s.DecorativeBallRadius = look.at("DecorativeBallRadius").get<float>();
         s.MarkerSprite = look.at("MarkerSprite").get<std::string>();
         s.MarkerSize = look.at("MarkerSize").get<float>();
+        s.MarkerRimColor = ColorFrom(look.at("MarkerRimColor"));
+        s.MarkerRimScale = look.at("MarkerRimScale").get<float>();
+        s.MarkerMinContrast = look.at("MarkerMinContrast").get<float>();
+        s.MarkerFallbackTints.clear();
+        for (const nlohmann::json& tint : look.at("MarkerFallbackTints"))
+            s.MarkerFallbackTints.push_back(ColorFrom(tint));
         s.AttackButtonRadius = look.at("AttackButtonRadius").get<float>();
+        s.AttackButtonMinTapPixels = look.at("AttackButtonMinTapPixels").get<float>();
         s.LockSprite = look.at("LockSprite").get<std::string>();
         s.OpenSprite = look.at("OpenSprite").get<std::string>();
         s.LinkSignSize = look.at("LinkSignSize").get<float>();

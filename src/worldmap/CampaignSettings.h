@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -30,7 +31,15 @@ struct CampaignSettings {
     float DecorativeBallRadius = 0.12f;
     std::string MarkerSprite = "ui-marker";
     float MarkerSize = 0.16f;
+    // The dark rim around an attack marker (a share of its height), and how far its tint keeps
+    // from its province's colour (CIEDE2000) with the tints it falls back on.
+    Color MarkerRimColor{0.08f, 0.08f, 0.1f, 1};
+    float MarkerRimScale = 1.3f;
+    float MarkerMinContrast = 25;
+    std::vector<Color> MarkerFallbackTints{{1, 1, 1, 1}, {0.1f, 0.1f, 0.12f, 1}};
+    // The attack button's tappable circle, and its least width in the 1080x1920 frame at any zoom.
     float AttackButtonRadius = 0.14f;
+    float AttackButtonMinTapPixels = 88;
     std::string LockSprite = "ui-lock";
     std::string OpenSprite = "ui-open";
     float LinkSignSize = 0.12f;

@@ -10,7 +10,6 @@
 #include "worldmap/CameraToRegion.h"
 #include "worldmap/CameraZoom.h"
 #include "worldmap/PlayerMarker.h"
-#include "worldmap/ProvinceRecolor.h"
 #include "worldmap/RegionMapMovement.h"
 #include "worldmap/WorldPart.h"
 
@@ -88,6 +87,8 @@ MapCameraSettings MapCameraSettings::Load() {
         Read(data, "ZoomModifierSpeed", s.ZoomModifierSpeed);
         Read(data, "ZoomMinSize", s.ZoomMinSize);
         Read(data, "ZoomMaxSize", s.ZoomMaxSize);
+        Read(data, "ZoomButtonMinSize", s.ZoomButtonMinSize);
+        Read(data, "ZoomButtonMaxSize", s.ZoomButtonMaxSize);
         Read(data, "ZoomButtonStep", s.ZoomButtonStep);
         Read(data, "ZoomButtonSpeed", s.ZoomButtonSpeed);
         Read(data, "WorldPartTapDelay", s.WorldPartTapDelay);
@@ -95,8 +96,6 @@ MapCameraSettings MapCameraSettings::Load() {
         if (data.contains("OpeningZoom")) ReadOpening(data.at("OpeningZoom"), s);
         Read(data, "MarkerMaxOffset", s.MarkerMaxOffset);
         Read(data, "PlayerMarkerFromLevel", s.PlayerMarkerFromLevel);
-        Read(data, "RecolorWaitTime", s.RecolorWaitTime);
-        Read(data, "RecolorPopScale", s.RecolorPopScale);
     } catch (const json::exception& e) {
         throw GameError(std::string("The map camera settings do not read: ") + e.what());
     }
@@ -121,6 +120,8 @@ void MapCameraSettings::ApplyTo(CameraZoom& zoom) const {
     zoom.zoomModifierSpeed = ZoomModifierSpeed;
     zoom.minSize = ZoomMinSize;
     zoom.maxSize = ZoomMaxSize;
+    zoom.buttonMinSize = ZoomButtonMinSize;
+    zoom.buttonMaxSize = ZoomButtonMaxSize;
     zoom.buttonStep = ZoomButtonStep;
     zoom.buttonSpeed = ZoomButtonSpeed;
 }
@@ -144,9 +145,4 @@ void MapCameraSettings::ApplyTo(MapMarker& marker) const {
 void MapCameraSettings::ApplyTo(PlayerMarker& marker) const {
     ApplyTo(static_cast<MapMarker&>(marker));
     marker.ShowFromLevel = PlayerMarkerFromLevel;
-}
-
-void MapCameraSettings::ApplyTo(ProvinceRecolor& recolor) const {
-    recolor.waitTime = RecolorWaitTime;
-    recolor.popScale = RecolorPopScale;
 }

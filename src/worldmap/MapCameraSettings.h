@@ -15,7 +15,6 @@ class CameraToRegion;
 class CameraZoom;
 class MapMarker;
 class PlayerMarker;
-class ProvinceRecolor;
 class RegionMapMovement;
 class WorldPart;
 
@@ -38,6 +37,8 @@ struct MapCameraSettings {
     float ZoomModifierSpeed = 0.1f;
     float ZoomMinSize = 1;
     float ZoomMaxSize = 20;
+    float ZoomButtonMinSize = 1;
+    float ZoomButtonMaxSize = 20;
     float ZoomButtonStep = 0.75f;
     float ZoomButtonSpeed = 3;
     float WorldPartTapDelay = 0.5f;
@@ -48,8 +49,6 @@ struct MapCameraSettings {
     float OpeningStartSize = 10;
     Vector2 MarkerMaxOffset{0.42f, 0.45f};
     int PlayerMarkerFromLevel = 3;
-    float RecolorWaitTime = 0.5f;
-    float RecolorPopScale = 0.2f;
 
     // GameError when the asset is missing; a value it lacks keeps the default above.
     static MapCameraSettings Load();
@@ -62,5 +61,4 @@ struct MapCameraSettings {
     void ApplyTo(CamIn& opening) const;
     void ApplyTo(MapMarker& marker) const;
     void ApplyTo(PlayerMarker& marker) const;
-    void ApplyTo(ProvinceRecolor& recolor) const;
 };

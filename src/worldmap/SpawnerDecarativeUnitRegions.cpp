@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/FractionComplect.h"
+#include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/model/Fraction.h"
 #include "worldmap/model/WorldState.h"
@@ -18,6 +19,9 @@ constexpr int c_playerFraction = 0;
 void SpawnerDecarativeUnitRegions::Activate() {
     WorldState* campaign = WorldState::Current.Get();
     if (!campaign || !_ballTemplate) return;
+    // The first battle starts with the map, before its start's listeners: its board shows the
+    // battle alone.
+    if (Tamber::Balance::GameManager::CurrentRegion) return;
     for (size_t id = 0; id < campaign->Fractions.size(); ++id)
         SpawnFor(campaign->Fractions[id], int(id));
     const Ref<SpawnerDecarativeUnitRegions> self = this;
@@ -29,6 +33,13 @@ void SpawnerDecarativeUnitRegions::Activate() {
     _skinListener = SkinSystem::OnSkinUpdate.AddListener([self] {
         if (self) self->RepaintPlayerBalls();
     });
+}
+
+void SpawnerDecarativeUnitRegions::Awake() {
+    RegionFractionsSystem::OnRegionsStart.AddListener(
+        [self = Ref<SpawnerDecarativeUnitRegions>(this)] {
+            if (self) self->Activate();
+        });
 }
 
 // The skin event outlives the scene.

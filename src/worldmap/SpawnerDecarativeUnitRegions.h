@@ -30,9 +30,12 @@ public:
     // The balls made so far.
     std::vector<Ref<RegionNode>> _nodes;
 
-    // Scatters the balls; run once when the scene calls it.
+    // Scatters the balls; run once when the map has started.
     void Activate();
 
+    // Listens to the map's start as it wakes: the campaign controller, made before it, clears
+    // that event as it wakes itself.
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "worldmap/RegionLinker.h"
 #include "worldmap/model/DistanceRanking.h"
 #include "worldmap/model/NeiborHelper.h"
+#include "worldmap/model/WorldState.h"
 
 namespace Tamber::ProceduralLevels {
 
@@ -29,11 +30,17 @@ void ProvinceNeibors::HideAttackOptions() {
 }
 
 void ProvinceNeibors::PaintMarkers(Color color) {
-    for (const Ref<SceneObject>& marker : Markers) {
-        if (!marker || marker->Children().empty()) continue;
-        if (auto* sprite = marker->Children().front()->GetComponent<SpriteRenderer>())
-            sprite->color = color;
-    }
+    // The fortifications join the markers after the targets' own.
+    for (size_t i = 0; i < ProvinceTargets.size() && i < Markers.size(); ++i)
+        if (Markers[i] && ProvinceTargets[i]) PaintMarker(*Markers[i], *ProvinceTargets[i], color);
+}
+
+void ProvinceNeibors::PaintMarker(SceneObject& marker, const Province& target, Color color) const {
+    if (marker.Children().empty()) return;
+    auto* sprite = marker.Children().front()->GetComponent<SpriteRenderer>();
+    if (!sprite) return;
+    const Color province = target.ProvinceSprite ? target.ProvinceSprite->color : Color::White();
+    sprite->color = Contrast.TintOn(province, color);
 }
 
 void ProvinceNeibors::UpdateLinks() {
@@ -42,6 +49,8 @@ void ProvinceNeibors::UpdateLinks() {
 }
 
 void ProvinceNeibors::FindTargets(std::span<const ProvincePtr> provinces, int fraction) {
+    const Color color =
+        WorldState::Current ? WorldState::Current->BodyColor(fraction) : Color::White();
     // Every query of the map reads the same positions: read them once.
     const std::vector<Vector3> positions = DistanceRanking::Positions(provinces);
     for (const ProvincePtr& province : provinces) {
@@ -52,14 +61,15 @@ void ProvinceNeibors::FindTargets(std::span<const ProvincePtr> provinces, int fr
                                            NeiborHelper::c_distCountRule, province->RadiousOverride)
                 .Neigbours;
         for (const ProvincePtr& neighbour : neighbours)
-            if (neighbour->Fraction != fraction && !IsTarget(*neighbour)) AddTarget(neighbour);
+            if (neighbour->Fraction != fraction && !IsTarget(*neighbour))
+                AddTarget(neighbour, color);
     }
     // A country the neighbour query finds bordering nobody (islands whose sea is wider than their
     // provinces' reach, or a country that took all within it) would have nothing left to attack
     // for the rest of the campaign: the nearest province of another owner is its target then.
     if (ProvinceTargets.empty())
         if (ProvincePtr nearest = NearestForeign(provinces, positions, fraction))
-            AddTarget(nearest);
+            AddTarget(nearest, color);
 }
 
 ProvincePtr ProvinceNeibors::NearestForeign(std::span<const ProvincePtr> provinces,
@@ -85,9 +95,10 @@ bool ProvinceNeibors::IsTarget(const Province& province) const {
         ProvinceTargets, [&](const ProvincePtr& target) { return target.get() == &province; });
 }
 
-void ProvinceNeibors::AddTarget(const ProvincePtr& target) {
+void ProvinceNeibors::AddTarget(const ProvincePtr& target, Color color) {
     SceneObject& marker = GetObject().GetScene().Instantiate(_flagOffset, target->Pos());
     marker.GetTransform().SetAngle(0);
+    PaintMarker(marker, *target, color);
     Markers.push_back(marker);
     ProvinceTargets.push_back(target);
 }

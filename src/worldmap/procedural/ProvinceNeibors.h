@@ -12,6 +12,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+#include "worldmap/MarkerContrast.h"
 #include "worldmap/model/Province.h"
 
 class ProvinceBase;
@@ -25,10 +26,12 @@ public:
     static constexpr float c_buttonLift = 0.1f;
 
     // Set in the scene: the attack button template (it carries a ProvinceBase), the marker
-    // template (its first child carries the sprite renderer tinted in the player's colour) and
-    // every region link of the map.
+    // template (its first child carries the sprite renderer tinted in the player's colour, or in
+    // a tint that stands apart from its province), how the markers keep apart from their
+    // provinces and every region link of the map.
     ObjectTemplate ProvBase;
     ObjectTemplate _flagOffset;
+    MarkerContrast Contrast;
     std::vector<Ref<RegionLinker>> Linkers;
     // Bound in the scene: the attack button of a target was tapped.
     Event<const ProvincePtr&> OnAttack;
@@ -43,7 +46,8 @@ public:
     void GenerateNeibors(std::span<const ProvincePtr> provinces, int fraction);
     // Deactivates every attack button and every marker.
     void HideAttackOptions();
-    // Tints the first child's sprite of every marker.
+    // Tints the first child's sprite of every target's marker: in `color`, or where that is too
+    // like the province's colour, in a tint that stands apart from it.
     void PaintMarkers(Color color);
 
 private:
@@ -53,7 +57,8 @@ private:
     static ProvincePtr NearestForeign(std::span<const ProvincePtr> provinces,
                                       std::span<const Vector3> positions, int fraction);
     bool IsTarget(const Province& province) const;
-    void AddTarget(const ProvincePtr& target);
+    void AddTarget(const ProvincePtr& target, Color color);
+    void PaintMarker(SceneObject& marker, const Province& target, Color color) const;
     Routine PlaceButtons();
     void PlaceButton(const ProvincePtr& target);
 };

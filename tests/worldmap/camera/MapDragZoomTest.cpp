@@ -233,4 +233,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZoomButton,
                                          ButtonCase{"farthest", 19.9f, -1, 1, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The buttons keep the map readable: out only to where provinces and markers still read, in only
+// to before the map blurs, and never back from beyond a limit the wheel went past.
+struct ButtonLimitCase {
+    const char* name;
+    float size, zoom, wantSize;
+};
+
+class ZoomButtonLimits : public MapZoom, public testing::WithParamInterface<ButtonLimitCase> {
+protected:
+    ZoomButtonLimits() {
+        zoom->buttonMinSize = 1.5f;
+        zoom->buttonMaxSize = 6;
+    }
+};
+
+TEST_P(ZoomButtonLimits, StopAtTheReadableLimits) {
+    const ButtonLimitCase& c = GetParam();
+    camera->orthographicSize = c.size;
+    CameraZoom::ZoomMul = 1;
+    zoom->MakeZoom(c.zoom);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, c.wantSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZoomButtonLimits,
+                         testing::Values(ButtonLimitCase{"out_to_the_far_limit", 5.9f, -1, 6},
+                                         ButtonLimitCase{"out_at_the_far_limit", 6, -1, 6},
+                                         ButtonLimitCase{"out_beyond_it_stays", 10, -1, 10},
+                                         ButtonLimitCase{"in_from_beyond_it", 10, 1, 9.25f},
+                                         ButtonLimitCase{"in_to_the_near_limit", 1.55f, 1, 1.5f},
+                                         ButtonLimitCase{"in_nearer_than_it_stays", 1.2f, 1, 1.2f},
+                                         ButtonLimitCase{"out_from_nearer", 1.2f, -1, 1.29f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,6 +1,5 @@
-// Invasion notices queued behind menus and cleared by a battle; the province pop-and-recolour;
-// the quick tap on a part of the world; the opening zoom; the map music setting; the shipped
-// camera settings.
+// Invasion notices queued behind menus and cleared by a battle; the quick tap on a part of the
+// world; the opening zoom; the map music setting; the shipped camera settings.
 #include <filesystem>
 
 #include "CameraFixture.h"
@@ -8,7 +7,6 @@
 #include "platform/assets/Resources.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/MenuUI.h"
 #include "worldmap/CamIn.h"
@@ -16,7 +14,6 @@
 #include "worldmap/InGameSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/MapTagInvader.h"
-#include "worldmap/ProvinceRecolor.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
 #include "worldmap/WorldPart.h"
 
@@ -101,52 +98,6 @@ TEST_F(InvasionNotices, BattleStartRemovesEveryNotice) {
     Frames(1);
     EXPECT_TRUE(MarkPositions().empty());
     EXPECT_TRUE(EdgeMarkerPoints().empty());
-}
-
-class ProvincePop : public CameraFixture {
-protected:
-    ProvinceRecolor& MakeRecolor(int count, float waitTime) {
-        Scene::ConstructionScope construction(scene());
-        SceneObject& object = scene().CreateObject("Recolor");
-        object.SetActive(false);
-        ProvinceRecolor& recolor = object.AddComponent<ProvinceRecolor>();
-        recolor.audio = &object.AddComponent<AudioSource>();
-        recolor.clip = "pop";
-        recolor.waitTime = waitTime;
-        recolor.countryColor = Color{1, 0, 0, 1};
-        for (int i = 0; i < count; ++i) {
-            SceneObject& province = scene().CreateObject("Province");
-            province.GetTransform().SetLocalScale({2, 2, 1});
-            recolor.sprites.push_back(&province.AddComponent<SpriteRenderer>());
-        }
-        return recolor;
-    }
-    static bool Recoloured(const Ref<SpriteRenderer>& sprite) {
-        return sprite->color == Color{1, 0, 0, 1};
-    }
-};
-
-TEST_F(ProvincePop, OneSpriteAfterAnotherEachWithASound) {
-    ProvinceRecolor& recolor = MakeRecolor(2, 0.5f);
-    recolor.GetObject().SetActive(true);
-    Seconds(0.3);
-    EXPECT_TRUE(Recoloured(recolor.sprites[0]));
-    EXPECT_FALSE(Recoloured(recolor.sprites[1]));
-    EXPECT_GT(recolor.sprites[0]->GetTransform().LocalScale().x, 2);
-    Seconds(1);
-    EXPECT_TRUE(Recoloured(recolor.sprites[1]));
-    for (const Ref<SpriteRenderer>& sprite : recolor.sprites)
-        EXPECT_EQ(sprite->GetTransform().LocalScale(), (Vector3{2, 2, 1}));
-    EXPECT_EQ(recolor.audio->PendingRequests().size(), 2u);
-    EXPECT_EQ(recolor.GetTransform().Position(), Vector3{});
-}
-
-TEST_F(ProvincePop, NoWaitStillRecolours) {
-    ProvinceRecolor& recolor = MakeRecolor(2, 0);
-    recolor.GetObject().SetActive(true);
-    Frames(5);
-    EXPECT_TRUE(Recoloured(recolor.sprites[0]));
-    EXPECT_TRUE(Recoloured(recolor.sprites[1]));
 }
 
 // Europe on the zoomed-out map: a collider around the screen centre that jumps to (4, 6).

@@ -95,8 +95,8 @@ TEST_F(MapObjects, BallsAndMarksFollowTheZoomWithinTheirLimits) {
 }
 
 TEST_F(MapObjects, ABattleHidesTheScalerAndRemovesTheDecorativeBalls) {
+    // The map's start scatters the balls.
     OpenAndSettle();
-    _spawner->Activate();
     SceneObject& far = scene().CreateObject("Far");
     _scaler->AddHideable(far);
     Zoom(5);
@@ -110,8 +110,8 @@ TEST_F(MapObjects, ABattleHidesTheScalerAndRemovesTheDecorativeBalls) {
 }
 
 TEST_F(MapObjects, OnlyCountriesOfTwentyProvincesOrMoreGetDecorativeBalls) {
+    // The map's start scatters the balls.
     OpenAndSettle();
-    _spawner->Activate();
 
     EXPECT_TRUE(BallsOf(2).empty());
     const auto big = BallsOf(1);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -18,6 +19,7 @@
 #include "platform/audio/HeadlessSound.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,14 +34,18 @@
 #include "shell/EndStageController.h"
 #include "shell/MenuUI.h"
 #include "shell/ShellSettings.h"
+#include "skins/catalogue/TerritoryPalette.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/CampaignSettings.h"
 #include "worldmap/EnemyAttackPopUp.h"
 #include "worldmap/MapCameraSettings.h"
+#include "worldmap/MarkerContrast.h"
 #include "worldmap/PlayerMarker.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/RegionNode.h"
 #include "worldmap/ScaleRegionBallsSystem.h"
+#include "worldmap/SpawnerDecarativeUnitRegions.h"
 #include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/Level.h"
 #include "worldmap/model/MapBall.h"
@@ -538,6 +544,108 @@ TEST_F(RegionsSceneRun, TheSafeColoursRepaintTheMapStayOnAndColourTheBattle) {
         sawCountry = true;
     }
     EXPECT_TRUE(sawCountry);
+}
+
+// The scene reads the colour choice and the palette once, not at every province paint: a
+// preference written behind its back shows only once the switch takes it, and at once then.
+TEST_F(RegionsSceneRun, TheTerritoryColoursAreReadOnceAndTakenAgainByTheSwitch) {
+    Load();
+    const ProvincePtr german = Named("Germany 1");
+    const Color flag = german->ProvinceSprite->color;
+    engine.Prefs().SetInt(TerritoryPalette::c_safeColoursKey, 1);
+    german->ParentRegion->PaintProvinces();
+    EXPECT_EQ(german->ProvinceSprite->color, flag);
+    TerritoryPalette::SetSafeColours(true);
+    german->ParentRegion->PaintProvinces();
+    EXPECT_EQ(german->ProvinceSprite->color, SafeColour(german->Fraction));
+}
+
+// Every attack marker stands apart from its province: on the real map, whichever country's
+// colour the player wears, on every province of any colour; and the markers France gets.
+TEST_F(RegionsSceneRun, AttackMarkersStandApartFromTheirProvinces) {
+    Load();
+    const CampaignSettings settings = CampaignSettings::Load();
+    const MarkerContrast& contrast = Targets().Contrast;
+    EXPECT_EQ(contrast.MinDifference, settings.MarkerMinContrast);
+    std::set<std::tuple<float, float, float>> seen;
+    for (size_t fraction = 0; fraction < Campaign().Fractions.size(); ++fraction) {
+        const Color player = Campaign().BodyColor(int(fraction));
+        for (const Ref<Region>& region : Campaign().Regions)
+            for (const ProvincePtr& province : region->Provinces) {
+                const Color land = province->ProvinceSprite->color;
+                if (!seen.insert(
+                             {player.r + 2 * land.r, player.g + 2 * land.g, player.b + 2 * land.b})
+                         .second)
+                    continue;
+                EXPECT_GE(MarkerContrast::Difference(contrast.TintOn(land, player), land),
+                          settings.MarkerMinContrast)
+                    << province->Name() << " under the colour of fraction " << fraction;
+            }
+    }
+    ASSERT_FALSE(Targets().Markers.empty());
+    for (size_t i = 0; i < Targets().ProvinceTargets.size(); ++i) {
+        const SceneObject& flag = *Targets().Markers[i]->Children().front();
+        EXPECT_GE(MarkerContrast::Difference(flag.GetComponent<SpriteRenderer>()->color,
+                                             Targets().ProvinceTargets[i]->ProvinceSprite->color),
+                  settings.MarkerMinContrast)
+            << Targets().ProvinceTargets[i]->Name();
+    }
+}
+
+// An attack button is a finger wide to tap in the 1080x1920 frame at every zoom the map allows.
+class AttackButtonTapSize : public RegionsSceneRun,
+                            public testing::WithParamInterface<const char*> {};
+
+TEST_P(AttackButtonTapSize, IsAtLeastTheLeastWidthAtEveryZoom) {
+    const MapCameraSettings camera = MapCameraSettings::Load();
+    const CampaignSettings settings = CampaignSettings::Load();
+    const std::map<std::string, float> sizes{{"nearest", camera.ZoomMinSize},
+                                             {"start", settings.CameraStartSize},
+                                             {"buttons_farthest", camera.ZoomButtonMaxSize},
+                                             {"farthest", camera.ZoomMaxSize}};
+    const float size = sizes.at(GetParam());
+    Load();
+    Seconds(1);
+    Frames(int(Targets().ProvinceTargets.size()));
+    Camera::Main(engine)->orthographicSize = size;
+    Frames(1);
+    ASSERT_FALSE(Targets().ProvButtons.empty());
+    const float pixelsPerUnit = 1920 / (2 * size);
+    for (const Ref<ProvinceBase>& button : Targets().ProvButtons) {
+        const auto* circle = button->GetComponent<CircleCollider2D>();
+        EXPECT_GE(2 * circle->WorldRadius() * pixelsPerUnit,
+                  settings.AttackButtonMinTapPixels - 0.01f)
+            << button->GetObject().Name() << " at camera size " << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, AttackButtonTapSize,
+                         testing::Values("nearest", "start", "buttons_farthest", "farthest"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The battle shows the battle alone: the map's zoom buttons, Home, Skins and Settings go while
+// it runs and come back when the map takes taps again.
+TEST_F(RegionsSceneRun, TheMapsControlsHideDuringABattle) {
+    Level::SetCurrent(3);
+    Load();
+    const std::vector<const char*> controls{"ZoomIn", "Home", "ZoomOut", "OpenSkinMenu",
+                                            "OpenSettings"};
+    AttackFirstTarget();
+    ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Province);
+    Frames(1);
+    for (const char* control : controls) EXPECT_FALSE(Shown(control)) << control;
+    GameStateManager::SetState(GameState::Region);
+    Frames(1);
+    for (const char* control : controls) EXPECT_TRUE(Shown(control)) << control;
+}
+
+// The decorative balls come out over the large countries once the map has started.
+TEST_F(RegionsSceneRun, TheMapStartScattersTheDecorativeBalls) {
+    Load();
+    Seconds(1);
+    const auto* decorations = engine.GetScene().FindObjectOfType<SpawnerDecarativeUnitRegions>();
+    ASSERT_NE(decorations, nullptr);
+    EXPECT_FALSE(decorations->_nodes.empty());
 }
 
 // A box opened on the map shows its rarity in the opened window's corner, a picture of its tier
