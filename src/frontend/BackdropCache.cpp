@@ -8,10 +8,23 @@
 
 #include "frontend/SdlMesh.h"
 
+namespace {
+// A zoom out paints the picture over a view this much wider than the screen's, so it covers the
+// view for as long as the view grows by as much; a picture shown stretched by more than
+// `c_largestStretch` is painted anew. A stretched map shows its pixels only while it moves.
+constexpr float c_zoomOutWidening = 1.5f;
+constexpr float c_largestStretch = 1.6f;
+}  // namespace
+
 bool BackdropKey::SameButCameraPlace(const BackdropKey& other) const {
     return width == other.width && height == other.height && camera.z == other.camera.z &&
            cameraSize == other.cameraSize && background == other.background &&
            shapes == other.shapes;
+}
+
+bool BackdropKey::SameButView(const BackdropKey& other) const {
+    return width == other.width && height == other.height && camera.z == other.camera.z &&
+           background == other.background && shapes == other.shapes;
 }
 
 BackdropCache::~BackdropCache() {
@@ -21,7 +34,9 @@ BackdropCache::~BackdropCache() {
 
 void BackdropCache::Paint(BackdropKey key, const ShapePainter& paintShapes) {
     const bool cameraStill = key.camera == _lastCamera;
+    const bool zooming = key.cameraSize != _lastSize && _lastSize > 0;
     _lastCamera = key.camera;
+    _lastSize = key.cameraSize;
     // A bare background is cleared faster than it is copied.
     if (key.shapes.empty()) {
         _key = std::move(key);
@@ -29,14 +44,16 @@ void BackdropCache::Paint(BackdropKey key, const ShapePainter& paintShapes) {
         Clear();
         return;
     }
-    const bool kept = _valid && key == _key && _scrolled == Pixels{};
+    if (zooming && key.SameButView(_key) && Zoom(key, paintShapes)) return;
+    const bool exact = _valid && !_stretched;
+    const bool kept = exact && key == _key && _scrolled == Pixels{};
     // A picture that lags the camera is kept only while the camera moves.
-    const bool movable = _valid && !cameraStill && key.SameButCameraPlace(_key);
+    const bool movable = exact && !cameraStill && key.SameButCameraPlace(_key);
     if (kept || (movable && Scroll(Offset(key), paintShapes))) {
         SDL_RenderCopy(&_renderer, _texture, nullptr, nullptr);
         return;
     }
-    const bool held = key.SameButCameraPlace(_key);
+    const bool held = !_stretched && key.SameButCameraPlace(_key);
     PaintChanged(std::move(key), held, paintShapes);
 }
 
@@ -46,6 +63,7 @@ void BackdropCache::Paint(BackdropKey key, const ShapePainter& paintShapes) {
 void BackdropCache::PaintChanged(BackdropKey key, bool held, const ShapePainter& paintShapes) {
     _key = std::move(key);
     _scrolled = {};
+    _stretched = false;
     _valid = held && Redraw(paintShapes);
     if (_valid) {
         SDL_RenderCopy(&_renderer, _texture, nullptr, nullptr);
@@ -56,14 +74,67 @@ void BackdropCache::PaintChanged(BackdropKey key, bool held, const ShapePainter&
     paintShapes(WholeFrame({}));
 }
 
-bool BackdropCache::Redraw(const ShapePainter& paintShapes) {
+bool BackdropCache::Redraw(const ShapePainter& paintShapes, float scale) {
     if (!MakeTexture(_texture)) return false;
     SDL_Texture* const target = SDL_GetRenderTarget(&_renderer);
     if (SDL_SetRenderTarget(&_renderer, _texture) != 0) return false;
     Clear();
-    paintShapes(WholeFrame({}));
+    BackdropPart whole = WholeFrame({});
+    whole.scale = scale;
+    paintShapes(whole);
     SDL_SetRenderTarget(&_renderer, target);
     return true;
+}
+
+// A frame of a pinch shows the picture stretched to the view; when it no longer covers the view
+// finely enough it is painted anew, once: at the view itself on the way in, over a view wider by
+// `c_zoomOutWidening` on the way out, so the next frames still find it covering theirs.
+bool BackdropCache::Zoom(const BackdropKey& key, const ShapePainter& paintShapes) {
+    std::optional<Rect> view = _valid ? Covering(key) : std::nullopt;
+    if (!view) {
+        const float widening = key.cameraSize > _key.cameraSize ? c_zoomOutWidening : 1.f;
+        if (!RedrawAround(key, widening, paintShapes)) return false;
+        view = Covering(key);
+        if (!view) return false;
+    }
+    // Whole pixels of the picture, and where they fall on the frame.
+    const float stretch = float(key.height) / view->height;
+    const SDL_Rect from{int(std::floor(view->xMin())), int(std::floor(view->yMin())),
+                        int(std::ceil(view->xMax())) - int(std::floor(view->xMin())),
+                        int(std::ceil(view->yMax())) - int(std::floor(view->yMin()))};
+    const SDL_FRect into{(float(from.x) - view->x) * stretch, (float(from.y) - view->y) * stretch,
+                         float(from.w) * stretch, float(from.h) * stretch};
+    // The stretched picture covers the whole frame: nothing to clear under it.
+    SDL_RenderCopyF(&_renderer, _texture, &from, &into);
+    return true;
+}
+
+std::optional<Rect> BackdropCache::Covering(const BackdropKey& key) const {
+    const float pictureScale = _key.PixelsPerUnit();
+    const float stretch = key.PixelsPerUnit() / pictureScale;
+    if (stretch > c_largestStretch) return std::nullopt;
+    // Where the picture's centre stands over the map, moved as a drag scrolled it.
+    const Vector2 centre{_key.camera.x + float(_scrolled.x) / pictureScale,
+                         _key.camera.y + float(_scrolled.y) / pictureScale};
+    const float width = float(key.width) / stretch, height = float(key.height) / stretch;
+    const Rect view{float(_key.width) / 2 + (key.camera.x - centre.x) * pictureScale - width / 2,
+                    float(_key.height) / 2 - (key.camera.y - centre.y) * pictureScale - height / 2,
+                    width, height};
+    const bool inside = view.xMin() >= 0 && view.yMin() >= 0 && view.xMax() <= float(_key.width) &&
+                        view.yMax() <= float(_key.height);
+    if (!inside) return std::nullopt;
+    return view;
+}
+
+// Paints the picture over the view of `key` made `widening` times as large about its centre.
+bool BackdropCache::RedrawAround(const BackdropKey& key, float widening,
+                                 const ShapePainter& paintShapes) {
+    _key = key;
+    _key.cameraSize *= widening;
+    _scrolled = {};
+    _stretched = true;
+    _valid = Redraw(paintShapes, 1 / widening);
+    return _valid;
 }
 
 Vector2 BackdropCache::Offset(const BackdropKey& key) const {
