@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 
 #include <SDL.h>
@@ -29,7 +30,6 @@ bool BackdropKey::SameButView(const BackdropKey& other) const {
 
 BackdropCache::~BackdropCache() {
     if (_texture) SDL_DestroyTexture(_texture);
-    if (_spare) SDL_DestroyTexture(_spare);
 }
 
 void BackdropCache::Paint(BackdropKey key, const ShapePainter& paintShapes) {
@@ -50,7 +50,7 @@ void BackdropCache::Paint(BackdropKey key, const ShapePainter& paintShapes) {
     // A picture that lags the camera is kept only while the camera moves.
     const bool movable = exact && !cameraStill && key.SameButCameraPlace(_key);
     if (kept || (movable && Scroll(Offset(key), paintShapes))) {
-        SDL_RenderCopy(&_renderer, _texture, nullptr, nullptr);
+        Show();
         return;
     }
     const bool held = !_stretched && key.SameButCameraPlace(_key);
@@ -66,7 +66,7 @@ void BackdropCache::PaintChanged(BackdropKey key, bool held, const ShapePainter&
     _stretched = false;
     _valid = held && Redraw(paintShapes);
     if (_valid) {
-        SDL_RenderCopy(&_renderer, _texture, nullptr, nullptr);
+        Show();
         return;
     }
     // Without a texture to paint into, the frame is painted as it comes.
@@ -78,6 +78,7 @@ bool BackdropCache::Redraw(const ShapePainter& paintShapes, float scale) {
     if (!MakeTexture(_texture)) return false;
     SDL_Texture* const target = SDL_GetRenderTarget(&_renderer);
     if (SDL_SetRenderTarget(&_renderer, _texture) != 0) return false;
+    _origin = {};
     Clear();
     BackdropPart whole = WholeFrame({});
     whole.scale = scale;
@@ -110,6 +111,8 @@ bool BackdropCache::Zoom(const BackdropKey& key, const ShapePainter& paintShapes
 }
 
 std::optional<Rect> BackdropCache::Covering(const BackdropKey& key) const {
+    // A picture a drag has wrapped around its texture is painted afresh rather than pieced.
+    if (_origin != Pixels{}) return std::nullopt;
     const float pictureScale = _key.PixelsPerUnit();
     const float stretch = key.PixelsPerUnit() / pictureScale;
     if (stretch > c_largestStretch) return std::nullopt;
@@ -143,9 +146,11 @@ Vector2 BackdropCache::Offset(const BackdropKey& key) const {
             (key.camera.y - _key.camera.y) * pixelsPerUnit};
 }
 
-// Moves the picture to the whole pixels nearest `offset` by copying it into the spare texture
-// and painting the strips it uncovers. The offset is always counted from the last whole painting,
-// so however many fractions of a pixel a drag moves by, they never add up to a drift.
+// Moves the picture to the whole pixels nearest `offset` and paints the strips it uncovers. The
+// picture stays where it is in its texture and only its first pixel's place there moves, the
+// picture running on round the texture's edges, so a move copies nothing. The offset is always
+// counted from the last whole painting, so however many fractions of a pixel a drag moves by,
+// they never add up to a drift.
 bool BackdropCache::Scroll(Vector2 offset, const ShapePainter& paintShapes) {
     const int width = _key.width, height = _key.height;
     // A jump of a screen or more (or to nowhere) leaves nothing to keep.
@@ -156,39 +161,67 @@ bool BackdropCache::Scroll(Vector2 offset, const ShapePainter& paintShapes) {
     // The map moves against the camera: left as it goes right, down as it goes up.
     const int dx = _scrolled.x - to.x, dy = to.y - _scrolled.y;
     if (dx == 0 && dy == 0) return true;
-    if (!MakeTexture(_spare)) return false;
     SDL_Texture* const target = SDL_GetRenderTarget(&_renderer);
-    if (SDL_SetRenderTarget(&_renderer, _spare) != 0) return false;
-    const int keptWidth = width - std::abs(dx), keptHeight = height - std::abs(dy);
-    const SDL_Rect from{std::max(0, -dx), std::max(0, -dy), keptWidth, keptHeight};
-    const SDL_Rect into{std::max(0, dx), std::max(0, dy), keptWidth, keptHeight};
-    SDL_RenderCopy(&_renderer, _texture, &from, &into);
+    if (SDL_SetRenderTarget(&_renderer, _texture) != 0) return false;
+    _origin = {Wrap(_origin.x - dx, width), Wrap(_origin.y - dy, height)};
     // Shapes go where the picture's view, not the camera, puts them (y down on the frame).
     const Vector2 shift{offset.x - float(to.x), float(to.y) - offset.y};
-    if (dx != 0)
-        PaintStrip({float(dx > 0 ? 0 : width + dx), 0, float(std::abs(dx)), float(height)}, shift,
-                   paintShapes);
+    const int keptWidth = width - std::abs(dx);
+    if (dx != 0) PaintStrip({dx > 0 ? 0 : width + dx, 0, std::abs(dx), height}, shift, paintShapes);
     if (dy != 0)
-        PaintStrip(
-            {float(into.x), float(dy > 0 ? 0 : height + dy), float(keptWidth), float(std::abs(dy))},
-            shift, paintShapes);
+        PaintStrip({std::max(0, dx), dy > 0 ? 0 : height + dy, keptWidth, std::abs(dy)}, shift,
+                   paintShapes);
     SDL_SetRenderTarget(&_renderer, target);
-    std::swap(_texture, _spare);
     _scrolled = to;
     return true;
 }
 
-void BackdropCache::PaintStrip(const Rect& strip, Vector2 shift, const ShapePainter& paintShapes) {
-    const SDL_Rect clip{int(strip.x), int(strip.y), int(strip.width), int(strip.height)};
-    const Color c = _key.background;
-    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&_renderer, SdlMesh::Channel(c.r), SdlMesh::Channel(c.g),
-                           SdlMesh::Channel(c.b), 255);
-    SDL_RenderFillRect(&_renderer, &clip);
-    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(&_renderer, &clip);
-    paintShapes({shift, strip});
-    SDL_RenderSetClipRect(&_renderer, nullptr);
+int BackdropCache::Wrap(int value, int length) {
+    return ((value % length) + length) % length;
+}
+
+// Calls `piece` for each part of a rectangle of the picture as it lies in the texture, with how
+// far that part is moved from where the picture has it.
+void BackdropCache::InTexture(const SDL_Rect& picture,
+                              const std::function<void(const SDL_Rect&, Pixels)>& piece) const {
+    const int width = _key.width, height = _key.height;
+    const int x = Wrap(picture.x + _origin.x, width), y = Wrap(picture.y + _origin.y, height);
+    const int firstWidth = std::min(picture.w, width - x),
+              firstHeight = std::min(picture.h, height - y);
+    for (const auto& [columnX, columnWidth] :
+         {std::pair{x, firstWidth}, std::pair{0, picture.w - firstWidth}})
+        for (const auto& [rowY, rowHeight] :
+             {std::pair{y, firstHeight}, std::pair{0, picture.h - firstHeight}}) {
+            if (columnWidth <= 0 || rowHeight <= 0) continue;
+            const SDL_Rect part{columnX, rowY, columnWidth, rowHeight};
+            const int pictureX = picture.x + (columnX == x ? 0 : firstWidth);
+            const int pictureY = picture.y + (rowY == y ? 0 : firstHeight);
+            piece(part, {columnX - pictureX, rowY - pictureY});
+        }
+}
+
+// The frame gets the picture from its first pixel on, in as many as four pieces.
+void BackdropCache::Show() {
+    InTexture({0, 0, _key.width, _key.height}, [this](const SDL_Rect& part, Pixels moved) {
+        const SDL_Rect into{part.x - moved.x, part.y - moved.y, part.w, part.h};
+        SDL_RenderCopy(&_renderer, _texture, &part, &into);
+    });
+}
+
+void BackdropCache::PaintStrip(const SDL_Rect& strip, Vector2 shift,
+                               const ShapePainter& paintShapes) {
+    InTexture(strip, [&](const SDL_Rect& part, Pixels moved) {
+        const Color c = _key.background;
+        SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&_renderer, SdlMesh::Channel(c.r), SdlMesh::Channel(c.g),
+                               SdlMesh::Channel(c.b), 255);
+        SDL_RenderFillRect(&_renderer, &part);
+        SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(&_renderer, &part);
+        paintShapes({shift + Vector2{float(moved.x), float(moved.y)},
+                     {float(part.x), float(part.y), float(part.w), float(part.h)}});
+        SDL_RenderSetClipRect(&_renderer, nullptr);
+    });
 }
 
 BackdropPart BackdropCache::WholeFrame(Vector2 shift) const {

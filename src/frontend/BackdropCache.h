@@ -19,6 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 class Sprite;
@@ -87,18 +88,22 @@ private:
     // The camera's move from the picture's first view, in the picture's pixels (x right, y up).
     Vector2 Offset(const BackdropKey& key) const;
     bool Scroll(Vector2 offset, const ShapePainter& paintShapes);
-    void PaintStrip(const Rect& strip, Vector2 shift, const ShapePainter& paintShapes);
+    static int Wrap(int value, int length);
+    void InTexture(const SDL_Rect& picture,
+                   const std::function<void(const SDL_Rect&, Pixels)>& piece) const;
+    void Show();
+    void PaintStrip(const SDL_Rect& strip, Vector2 shift, const ShapePainter& paintShapes);
     BackdropPart WholeFrame(Vector2 shift) const;
     bool MakeTexture(SDL_Texture*& texture);
     void Clear();
 
     SDL_Renderer& _renderer;
     SDL_Texture* _texture = nullptr;
-    SDL_Texture* _spare = nullptr;  // the next picture while the picture moves
     bool _valid = false;
     bool _stretched = false;  // painted for a zoom, shown only while the view's size changes
     BackdropKey _key;         // of the picture's last whole painting
     Pixels _scrolled;         // how far the picture has moved since
+    Pixels _origin;           // where in the texture the picture's top left pixel lies
     Vector3 _lastCamera{};    // the camera's place on the frame before
     float _lastSize = 0;      // and the view's size
 };
