@@ -22,7 +22,7 @@ void Services::AddStandInCommands() {
 Services Services::StandIns(const ServiceSettings& settings,
                             const std::filesystem::path& dataFolder, const Clock& clock) {
     Services s;
-    s.device = std::make_unique<StandInDevice>(settings.applicationVersion);
+    s.device = std::make_unique<StandInDevice>(settings.applicationVersion, settings.debugBuild);
     const auto analyticsFile = dataFolder / FileAnalytics::DefaultFileName;
     s.analytics = std::make_unique<FileAnalytics>(analyticsFile, "analytics", clock);
     s.impressions = std::make_unique<FileAnalytics>(analyticsFile, "impressions", clock);

@@ -26,6 +26,7 @@ struct ServiceSettings {
     StandInPublisherSettings publisher;
     StandInReviewSettings review;
     std::string applicationVersion;
+    bool debugBuild = false;
 };
 
 struct Services {
