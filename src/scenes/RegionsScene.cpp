@@ -35,6 +35,7 @@
 #include "replay/ReplayFile.h"
 #include "scenes/EconomySceneParts.h"
 #include "scenes/LootBoxWindows.h"
+#include "scenes/MapDebugPanel.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/MapSettingsWindow.h"
 #include "scenes/PlayerServiceWindows.h"
@@ -786,6 +787,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
             *parts.battle.state,
             {campaign._zoomButton, &settingsWindow.openButton->GetObject(),
              parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr});
+        MapDebugPanel::Make(scene, parts.events.shower.Get(), parts.lootBoxes.tester.Get());
         ShellSceneParts::MakeVersionLabel(mapUi);
         PlayerServiceWindows::MakeRateUs(scene, PlayerServicesSettings::Load());
         parts.tutorials = TutorialWindows::Make(
