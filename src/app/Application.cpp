@@ -86,6 +86,7 @@ int Main(int argc, char** argv) {
             return ReplayRunner::Run(parsed.options.replay, AssetsDir(parsed.options));
         if (parsed.options.balanceLab) return BalanceLab::Run(parsed.options);
         if (parsed.options.labBattle) return LabBattle::Run(parsed.options);
+        if (parsed.options.labWorker) return LabBattle::Serve(parsed.options, std::cin, std::cout);
         return Run(parsed.options);
     } catch (const std::exception& e) {
         std::cerr << "borderfall: " << e.what() << "\n";

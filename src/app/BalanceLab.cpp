@@ -9,10 +9,9 @@
 #include "app/BalanceChart.h"
 #include "app/BalanceLabReport.h"
 #include "app/BalanceLabSettings.h"
-#include "app/BuildInfo.h"
+#include "app/GameSession.h"
 #include "app/LabWorkerPool.h"
 #include "app/LevelSummary.h"
-#include "platform/assets/Resources.h"
 
 namespace {
 constexpr int c_ok = 0, c_failed = 1;
@@ -81,9 +80,7 @@ bool WriteFiles(const LaunchOptions& options, const std::vector<LevelSummary>& l
 namespace BalanceLab {
 
 int Run(const LaunchOptions& options) {
-    Resources::SetRoot(options.assetsDir.empty()
-                           ? std::filesystem::path(BuildInfo::DefaultAssetsDir())
-                           : options.assetsDir);
+    GameSession::UseAssets(options);
     const BalanceLabSettings settings = BalanceLabSettings::Load();
     const int battles = options.battles.value_or(c_defaultBattles);
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -91,17 +88,23 @@ int Run(const LaunchOptions& options) {
     std::cout << "balance lab: " << jobs.size() << " battles on " << cores << " worker processes"
               << std::endl;
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::string> failures;
+    std::vector<LabBattleFailure> failures;
     const std::vector<LabBattleResult> results =
         LabWorkerPool(std::filesystem::read_symlink(c_self), SharedArgs(options), cores)
             .RunAll(jobs, failures);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    const std::vector<LevelSummary> levels = LevelSummary::Of(results, settings);
+    const std::vector<LevelSummary> levels = LevelSummary::Of(results, failures, settings);
     BalanceLabReport::PrintTable(std::cout, levels, settings);
     PrintBands(levels);
     PrintFlags(levels, settings);
-    for (const std::string& failure : failures)
-        std::cout << "balance lab: failed " << failure << "\n";
+    for (const LabBattleResult& result : results)
+        if (result.timedOut)
+            std::cout << "balance lab: undecided after " << std::fixed << std::setprecision(0)
+                      << settings.battleSecondsCap << std::defaultfloat << " s at level "
+                      << result.level << " seed " << result.seed << ", counted as not won\n";
+    for (const LabBattleFailure& failure : failures)
+        std::cout << "balance lab: no result at level " << failure.level << " seed " << failure.seed
+                  << ": " << failure.reason << "\n";
     std::cout << "balance lab: " << results.size() << " battles in " << std::fixed
               << std::setprecision(1) << wall.count() << " s, " << std::setprecision(2)
               << double(results.size()) / wall.count() / cores << " battles per second per core"

@@ -33,6 +33,8 @@ BalanceLabSettings BalanceLabSettings::Load() {
             throw GameError("WinRateBand is not [low, high] percent with low <= high");
         s.bandLowPercent = band[0];
         s.bandHighPercent = band[1];
+        s.battleSecondsCap = data.at("BattleSecondsCap").get<double>();
+        if (!(s.battleSecondsCap > 0)) throw GameError("BattleSecondsCap is not above 0");
         for (const nlohmann::json& entry : data.at("Upgrades"))
             s.upgrades.push_back({entry.at("Key").get<std::string>(),
                                   JsonReader::WholeAt<int>(entry, "LevelsPerStep", 1),

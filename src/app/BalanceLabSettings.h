@@ -1,5 +1,6 @@
 // What the designer data asks of the balance lab: the band of win rates a level should stay in,
-// and how a player of a level is equipped (the upgrades it owns), from Data/lab.json.
+// how long a battle may last before it counts as a draw, and how a player of a level is equipped
+// (the upgrades it owns), from Data/lab.json.
 #pragma once
 
 #include <string>
@@ -16,6 +17,8 @@ struct BalanceLabSettings {
 
     // Win rates below the first or above the second percentage are flagged.
     int bandLowPercent = 55, bandHighPercent = 95;
+    // Game seconds after a battle's start at which it is stopped undecided.
+    double battleSecondsCap = 240;
     std::vector<Upgrade> upgrades;
 
     bool InBand(double winRate) const;

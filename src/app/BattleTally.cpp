@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/Node.h"
+#include "battle/PoolUnits.h"
 #include "battle/Unit.h"
 #include "platform/core/Engine.h"
 #include "worldmap/model/WorldState.h"
@@ -23,7 +24,8 @@ BattleTally::~BattleTally() {
 
 double BattleTally::Seconds() const {
     const double rate = std::max(1, _engine.GetTime().targetFrameRate);
-    return double(_endFrame - _startFrame) / rate;
+    const int64_t end = _running ? _engine.GetTime().frameCount : _endFrame;
+    return double(end - _startFrame) / rate;
 }
 
 void BattleTally::OnFrame() {
@@ -64,7 +66,10 @@ int BattleTally::PlayerUnits() const {
     if (GameManager* manager = GameManager::Instance.Get())
         for (const Ref<Node>& node : manager->Nodes)
             if (node && node->Fraction() == c_playerFraction) units += node->UnitCount();
-    for (const Unit* unit : _engine.GetScene().FindObjectsOfType<Unit>())
-        if (unit->IsActive() && unit->Fraction() == c_playerFraction) ++units;
+    if (const PoolUnits* pool = PoolUnits::Instance.Get())
+        for (const Ref<Unit>& unit : pool->Units())
+            if (unit && unit->IsActiveAndEnabled() && unit->IsActive() &&
+                unit->Fraction() == c_playerFraction)
+                ++units;
     return units;
 }

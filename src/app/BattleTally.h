@@ -24,6 +24,8 @@ public:
 
     // The first battle's ending; nothing while it runs or before it began.
     std::optional<bool> Won() const { return _won; }
+    bool Running() const { return _running; }
+    // The first battle's length so far, or its whole length once it ended.
     double Seconds() const;
     int Produced() const { return _produced; }
     int Lost() const { return _lost; }

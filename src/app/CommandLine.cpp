@@ -48,8 +48,10 @@ public:
             return "--country goes with --autoplay: the balance lab plays every country";
         if (!_o.balanceLab && (_o.levels || !_o.out.empty()))
             return "--levels and --out go with --balance-lab";
-        if (_o.balanceLab && (_o.autoplay || !_o.script.empty() || _o.labBattle))
-            return "--balance-lab runs on its own: no --autoplay, --script or --lab-battle";
+        if (_o.balanceLab && (_o.autoplay || !_o.script.empty() || _o.labBattle || _o.labWorker))
+            return "--balance-lab runs on its own: no --autoplay, --script, --lab-battle or "
+                   "--lab-worker";
+        if (_o.labBattle && _o.labWorker) return "give --lab-battle or --lab-worker, not both";
         if (_o.autoplay && !_o.script.empty()) return "give --script or --autoplay, not both";
         return "";
     }
@@ -63,6 +65,7 @@ private:
             {"--headless", [](LaunchOptions& o) { o.headless = true; }},
             {"--autoplay", [](LaunchOptions& o) { o.autoplay = true; }},
             {"--balance-lab", [](LaunchOptions& o) { o.balanceLab = true; }},
+            {"--lab-worker", [](LaunchOptions& o) { o.labWorker = true; }},
             {"--validate-assets", [](LaunchOptions& o) { o.validateAssets = true; }},
             {"--help", [](LaunchOptions& o) { o.help = true; }},
             {"-h", [](LaunchOptions& o) { o.help = true; }},
@@ -231,11 +234,14 @@ Runs the game in a window, or headless (no window, simulated time, as fast as it
   --battles N           autoplay: stop after N battles (default 10, or at --seconds/--frames)
   --country NAME        autoplay: play as this country of the list (default: one by the seed)
   --balance-lab         play --battles N (default 100) battles per level between the battle AI
-                        and the bot's tactics in worker processes, one per core; print a table
-                        per level, write balance.csv and balance.png
+                        and the bot's tactics in worker processes, one per core, each playing
+                        battle after battle; print a table per level, write balance.csv and
+                        balance.png
   --levels A-B          balance lab: the levels to play (default 0-40)
   --out DIR             balance lab: the folder of the CSV and the chart (default: the current)
   --lab-battle LEVEL    one balance-lab battle at LEVEL (with --seed), its result on one line
+  --lab-worker          balance-lab battles one after the other, a line "LEVEL SEED" each read
+                        from standard input, each battle's result line printed as it ends
   --help                this text
 
 Exit status: 0 done, 1 the run failed, 2 a bad flag, value or script line.

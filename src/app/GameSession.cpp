@@ -37,10 +37,15 @@ EngineOptions EngineOptionsFor(const LaunchOptions& options) {
 }
 }  // namespace
 
+void GameSession::UseAssets(const LaunchOptions& options) {
+    const std::filesystem::path root = options.assetsDir.empty()
+                                           ? std::filesystem::path(BuildInfo::DefaultAssetsDir())
+                                           : options.assetsDir;
+    if (root != Resources::Root()) Resources::SetRoot(root);
+}
+
 GameSession::GameSession(const LaunchOptions& options) {
-    Resources::SetRoot(options.assetsDir.empty()
-                           ? std::filesystem::path(BuildInfo::DefaultAssetsDir())
-                           : options.assetsDir);
+    UseAssets(options);
     const EngineOptions engineOptions = EngineOptionsFor(options);
     Log::SetLevel(options.logLevel);
     Log::OpenFile(engineOptions.dataDir / c_logFileName);

@@ -19,6 +19,11 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
+    // Points the game's data at the run's assets folder (--assets, else the build's). The data
+    // already read stays when the folder is the one in use: it never changes while the game
+    // runs, and the lab's battles each start a game on the same folder.
+    static void UseAssets(const LaunchOptions& options);
+
     Engine& GetEngine() { return *_engine; }
     Services& GetServices() { return _engine->GetServices(); }
 

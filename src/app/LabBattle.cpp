@@ -1,27 +1,30 @@
 #include "app/LabBattle.h"
 
+#include <array>
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/BattleTally.h"
-#include "app/BuildInfo.h"
 #include "app/GameSession.h"
+#include "app/LabBattleFailure.h"
 #include "autoplay/Autoplay.h"
-#include "platform/assets/Resources.h"
+#include "worldmap/model/WorldMapData.h"
 
 namespace {
 constexpr int c_ok = 0, c_failed = 1;
+constexpr size_t c_readChunk = 4096;
 
 // A fresh folder for the worker's stores and log, gone when the battle is over.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(uint32_t seed, int level) {
+    ScratchFolder() {
         _path = std::filesystem::temp_directory_path() /
-                ("borderfall-lab-" + std::to_string(::getpid()) + "-" + std::to_string(level) +
-                 "-" + std::to_string(seed));
+                ("borderfall-lab-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
@@ -34,6 +37,52 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// The world map, which every battle reads and which never changes, read once before the first
+// battle's process is forked, so each battle starts with it in memory. Nothing of a game is made
+// here: a battle's process starts as a fresh one would.
+void ReadSharedData(const LaunchOptions& options) {
+    GameSession::UseAssets(options);
+    WorldMapData::Get();
+}
+
+// The battle in a process forked from the worker: the game keeps global instances, so every
+// battle gets a copy of the worker as it was before any game ran, and plays as in a process of
+// its own. A battle that crashes takes only its copy down and is named as a failure.
+std::string PlayedInCopy(const LaunchOptions& options, int level, uint32_t seed) {
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0)
+        return LabBattleFailure{level, seed, "no pipe for the battle"}.Line();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ends[0]);
+        const std::string line = LabBattle::PlayedLine(options, level, seed) + "\n";
+        const bool written = ::write(ends[1], line.data(), line.size()) == ssize_t(line.size());
+        ::_exit(written ? c_ok : c_failed);
+    }
+    ::close(ends[1]);
+    if (pid < 0) {
+        ::close(ends[0]);
+        return LabBattleFailure{level, seed, "no process for the battle"}.Line();
+    }
+    std::string text;
+    std::array<char, c_readChunk> chunk{};
+    for (ssize_t got; (got = ::read(ends[0], chunk.data(), chunk.size())) != 0;)
+        if (got > 0)
+            text.append(chunk.data(), size_t(got));
+        else if (errno != EINTR)
+            break;
+    ::close(ends[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    const std::string line = text.substr(0, text.find('\n'));
+    if (LabBattleResult::Parse(line) || LabBattleFailure::Parse(line)) return line;
+    return LabBattleFailure{level, seed,
+                            "the battle's process ended without a result (" +
+                                LabBattleFailure::ProcessEnd(status) + ")"}
+        .Line();
+}
 }  // namespace
 
 namespace LabBattle {
@@ -51,17 +100,18 @@ LaunchOptions GameOptions(const LaunchOptions& lab, int level, const BalanceLabS
 }
 
 std::optional<LabBattleResult> Play(const LaunchOptions& options, int level, std::string& error) {
-    Resources::SetRoot(options.assetsDir.empty()
-                           ? std::filesystem::path(BuildInfo::DefaultAssetsDir())
-                           : options.assetsDir);
-    const ScratchFolder folder(options.seed, level);
-    LaunchOptions game = GameOptions(options, level, BalanceLabSettings::Load());
+    GameSession::UseAssets(options);
+    const ScratchFolder folder;
+    const BalanceLabSettings settings = BalanceLabSettings::Load();
+    LaunchOptions game = GameOptions(options, level, settings);
     game.dataDir = folder.Path();
     GameSession session(game);
     BattleTally tally(session.GetEngine());
-    // The bot plays one battle; the run stops as soon as it is decided.
+    // The bot plays one battle; the run stops as soon as it is decided or reaches the cap.
+    bool timedOut = false;
     const ListenerHandle stop = session.GetEngine().OnEndOfFrame.AddListener([&] {
-        if (tally.Won()) session.GetEngine().Quit();
+        timedOut = timedOut || (tally.Running() && tally.Seconds() >= settings.battleSecondsCap);
+        if (tally.Won() || timedOut) session.GetEngine().Quit();
     });
     AutoplayOptions autoplay;
     autoplay.battles = 1;
@@ -71,24 +121,47 @@ std::optional<LabBattleResult> Play(const LaunchOptions& options, int level, std
     std::string botError;
     bot.Run(botError);
     session.GetEngine().OnEndOfFrame.RemoveListener(stop);
+    if (timedOut)
+        return LabBattleResult{level,        options.seed, false, tally.Seconds(), tally.Produced(),
+                               tally.Lost(), true};
     if (!tally.Won()) {
-        error = "the battle at level " + std::to_string(level) + " with seed " +
-                std::to_string(options.seed) + " did not end" +
-                (botError.empty() ? "" : ": " + botError);
+        error = "the battle did not end" + (botError.empty() ? "" : ": " + botError);
         return std::nullopt;
     }
     return LabBattleResult{level,           options.seed,     *tally.Won(),
                            tally.Seconds(), tally.Produced(), tally.Lost()};
 }
 
-int Run(const LaunchOptions& options) {
+std::string PlayedLine(const LaunchOptions& options, int level, uint32_t seed) {
+    LaunchOptions seeded = options;
+    seeded.seed = seed;
     std::string error;
-    const auto result = Play(options, *options.labBattle, error);
-    if (!result) {
-        std::cerr << "borderfall: " << error << "\n";
-        return c_failed;
+    try {
+        if (const auto result = Play(seeded, level, error)) return result->Line();
+    } catch (const std::exception& e) {
+        error = e.what();
     }
-    std::cout << result->Line() << std::endl;
+    return LabBattleFailure{level, seed, error}.Line();
+}
+
+int Run(const LaunchOptions& options) {
+    const std::string line = PlayedLine(options, *options.labBattle, options.seed);
+    std::cout << line << std::endl;
+    return LabBattleResult::Parse(line) ? c_ok : c_failed;
+}
+
+int Serve(const LaunchOptions& options, std::istream& jobs, std::ostream& out) {
+    ReadSharedData(options);
+    for (std::string job; std::getline(jobs, job);) {
+        std::istringstream fields(job);
+        int level = -1;
+        uint32_t seed = 0;
+        if (!(fields >> level >> seed) || level < 0) {
+            std::cerr << "borderfall: not a lab job: \"" << job << "\"\n";
+            return c_failed;
+        }
+        out << PlayedInCopy(options, level, seed) << std::endl;
+    }
     return c_ok;
 }
 

@@ -42,4 +42,6 @@ struct LaunchOptions {
     std::filesystem::path out;                  // --out: the folder of balance.csv and balance.png
     // --lab-battle LEVEL: one worker's battle at that level (with --seed), its result on one line.
     std::optional<int> labBattle;
+    // --lab-worker: many such battles in one process, a "LEVEL SEED" line each on standard input.
+    bool labWorker = false;
 };

@@ -14,17 +14,23 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-LevelSummary Summarise(int level, const std::vector<const LabBattleResult*>& battles,
+LevelSummary Summarise(int level, const std::vector<const LabBattleResult*>& battles, int failed,
                        const BalanceLabSettings& settings) {
     LevelSummary s;
     s.level = level;
     s.battles = int(battles.size());
+    s.failed = failed;
     std::vector<double> seconds;
     for (const LabBattleResult* battle : battles) {
         s.wins += battle->won ? 1 : 0;
+        s.timeouts += battle->timedOut ? 1 : 0;
         s.produced += battle->produced;
         s.lost += battle->lost;
         seconds.push_back(battle->seconds);
+    }
+    if (s.battles == 0) {
+        LevelSummary::WilsonInterval(0, 0, s.low, s.high);
+        return s;
     }
     s.winRate = double(s.wins) / s.battles;
     LevelSummary::WilsonInterval(s.wins, s.battles, s.low, s.high);
@@ -50,11 +56,17 @@ void LevelSummary::WilsonInterval(int wins, int battles, double& low, double& hi
 }
 
 std::vector<LevelSummary> LevelSummary::Of(const std::vector<LabBattleResult>& results,
+                                           const std::vector<LabBattleFailure>& failures,
                                            const BalanceLabSettings& settings) {
     std::map<int, std::vector<const LabBattleResult*>> byLevel;
+    std::map<int, int> failedByLevel;
     for (const LabBattleResult& result : results) byLevel[result.level].push_back(&result);
+    for (const LabBattleFailure& failure : failures) {
+        byLevel[failure.level];
+        ++failedByLevel[failure.level];
+    }
     std::vector<LevelSummary> summaries;
     for (const auto& [level, battles] : byLevel)
-        summaries.push_back(Summarise(level, battles, settings));
+        summaries.push_back(Summarise(level, battles, failedByLevel[level], settings));
     return summaries;
 }

@@ -33,6 +33,9 @@ public:
     static bool IsAnyActiveUnit(int playerFrac);
 
     size_t Size() const { return _units.size(); }
+    // Every unit of the battle, idle or flying: the only place units live, so counting them here
+    // spares a walk over the whole scene.
+    const std::vector<Ref<Unit>>& Units() const { return _units; }
     // The layer for units of `fraction`: its own while layers are left, else the shared one.
     int LayerOf(int fraction);
 

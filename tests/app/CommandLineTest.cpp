@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "--levels: \"5-2\" is not a range of levels A-B"},
         BadFlagCase{
             "lab_and_autoplay", {"--balance-lab", "--autoplay"}, "--balance-lab runs on its own"},
+        BadFlagCase{"lab_battle_and_worker",
+                    {"--lab-battle", "3", "--lab-worker"},
+                    "give --lab-battle or --lab-worker, not both"},
         BadFlagCase{"autoplay_and_script",
                     {"--autoplay", "--script", "play.txt"},
                     "give --script or --autoplay, not both"}),

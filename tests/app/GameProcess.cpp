@@ -22,7 +22,7 @@ GameProcess::~GameProcess() {
     std::filesystem::remove_all(_dir, ignored);
 }
 
-GameRun GameProcess::Run(std::vector<std::string> args) const {
+GameRun GameProcess::Run(std::vector<std::string> args, const std::filesystem::path& input) const {
     // The data folder goes first, so a test's last flag can still lack its value.
     args.insert(args.begin(), {BF_BINARY, "--data-dir", _dataDir.string()});
     std::vector<char*> argv;
@@ -36,7 +36,8 @@ GameRun GameProcess::Run(std::vector<std::string> args) const {
     posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const std::string inputFile = input.empty() ? "/dev/null" : input.string();
+    posix_spawn_file_actions_addopen(&actions, 0, inputFile.c_str(), O_RDONLY, 0);
     pid_t pid = 0;
     GameRun run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {

@@ -20,8 +20,9 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Runs the game with `args` plus --data-dir of this run's folder.
-    GameRun Run(std::vector<std::string> args) const;
+    // Runs the game with `args` plus --data-dir of this run's folder, its standard input read
+    // from `input` (none when empty).
+    GameRun Run(std::vector<std::string> args, const std::filesystem::path& input = {}) const;
     // A file in this run's folder (the data folder itself is its "data" subfolder).
     std::filesystem::path File(const std::string& name) const { return _dir / name; }
     std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;

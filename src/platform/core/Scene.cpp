@@ -9,13 +9,25 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
-void LogFailure(const std::exception& error) { Log::Error(error.what()); }
+void LogFailure(const std::exception& error) {
+    Log::Error(error.what());
+}
 
 Scene::~Scene() {
     // Components go before their objects' memory, so no OnDestroy sees a half-freed scene.
     for (auto& object : _objects) object->_destroying = true;
     _components.clear();
+    ComponentsChanged();
     _objects.clear();
+}
+
+const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type,
+                                                       bool (*isOfType)(Component*)) const {
+    auto [found, made] = _componentsByType.try_emplace(type);
+    if (made)
+        for (Component* c : _components)
+            if (isOfType(c)) found->second.push_back(c);
+    return found->second;
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -50,6 +62,7 @@ void Scene::EndConstruction() {
 void Scene::Register(Component& component, FramePhases phases) {
     component._serial = _componentsMade++;
     _components.push_back(&component);
+    ComponentsChanged();
     if (phases.fixedUpdate) _fixedUpdaters.push_back(&component);
     if (phases.update) _updaters.push_back(&component);
     if (phases.lateUpdate) _lateUpdaters.push_back(&component);
@@ -196,6 +209,7 @@ void Scene::DestroyMarkedNow() {
     for (auto* list :
          {&_components, &_unstarted, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_pendingWake})
         std::erase_if(*list, [](const Component* c) { return c->_destroying; });
+    ComponentsChanged();
     for (Component* c : lone)
         if (!c->_object->_destroying)
             std::erase_if(c->_object->_components, [c](const auto& p) { return p.get() == c; });

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -29,7 +32,8 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // Builds a copy of a template; its components wake after the whole tree exists.
     SceneObject& Instantiate(const ObjectTemplate& tmpl, SceneObject* parent = nullptr);
-    SceneObject& Instantiate(const ObjectTemplate& tmpl, Vector3 position, SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const ObjectTemplate& tmpl, Vector3 position,
+                             SceneObject* parent = nullptr);
 
     // Deferred to the end of the frame (or to `delay` game seconds from now).
     void Destroy(SceneObject& object, float delay = 0);
@@ -50,17 +54,17 @@ public:
     SceneObject* Find(const std::string& name) const;
     template <typename T>
     T* FindObjectOfType() const {
-        for (Component* c : _components)
-            if (!c->_destroying && c->IsActiveAndEnabled())
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (Component* c : ComponentsOfType(
+                 typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+            if (!c->_destroying && c->IsActiveAndEnabled()) return dynamic_cast<T*>(c);
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (Component* c : _components)
-            if (!c->_destroying && c->IsActiveAndEnabled())
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (Component* c : ComponentsOfType(
+                 typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
+            if (!c->_destroying && c->IsActiveAndEnabled()) out.push_back(dynamic_cast<T*>(c));
         return out;
     }
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
@@ -87,6 +91,13 @@ private:
     void Wake(Component& component);
     void AddUnstarted(Component& component);
     void RunPhase(const std::vector<Component*>& components, void (Component::*call)());
+    // The components of a type (and its subclasses) in creation order, active or not: the scene
+    // is searched by type every frame (the UI walk, the bot), and a walk over every component
+    // with a cast each is most of a headless frame on the world map. Kept until a component is
+    // added or removed.
+    const std::vector<Component*>& ComponentsOfType(std::type_index type,
+                                                    bool (*isOfType)(Component*)) const;
+    void ComponentsChanged() { _componentsByType.clear(); }
     void MarkForDestroy(SceneObject& object);
     void TearDown(SceneObject& object);
     void TearDown(Component& component);
@@ -95,6 +106,7 @@ private:
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order: the order of every lifecycle call
+    mutable std::unordered_map<std::type_index, std::vector<Component*>> _componentsByType;
     uint64_t _componentsMade = 0;
     // In creation order too: those that may start (woken, not started yet), and those whose class
     // overrides a phase.

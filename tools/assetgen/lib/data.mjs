@@ -24,16 +24,22 @@ export function balanceRows() {
     const wave = level >= 40 ? 0.05 * Math.sin(level * 0.7) : 0;
     const breather = level > 0 && level % 5 === 4 && level < 40 ? 0.85 : 1;
     const r = (v) => Math.round(v * 100) / 100;
+    // Past level 28 the AI's pace and its turn on the player rise at a quarter of the rate: at
+    // the full rate the bot's win rate fell to about half over levels 30-40, below the band the
+    // lab holds levels to.
+    const paced = t <= 0.7 ? t : 0.7 + (t - 0.7) * 0.25;
     rows.push({
       EnemyAgression: r(Math.min(0.95, (0.15 + 0.65 * t + wave) * breather)),
       // The AI turns on the player early and moves often: a battle lasts about 15 s, so an AI
       // that waits 3 s between moves hardly moves at all.
-      EnemyToPlayerAgression: r(Math.min(0.9, (0.05 + 0.85 * t ** 0.6 + wave) * breather)),
-      EnemyReaction: r(Math.max(0.7, 4.5 - 4.0 * t ** 0.35 - wave * 4)),
+      EnemyToPlayerAgression: r(Math.min(0.9, (0.05 + 0.85 * paced ** 0.6 + wave) * breather)),
+      EnemyReaction: r(Math.max(0.7, 4.5 - 4.0 * paced ** 0.35 - wave * 4)),
       EnemyStartUnits: 10 + Math.round(10 * t),
       EnemyGrowValue: r((0.55 + 0.75 * t + wave) * breather),
       EnemyCount: Math.min(4, Math.floor(level / 8)),
-      CanKillPlayer: level >= 12,
+      // Until the AI may take the player's last base the bot cannot lose: from level 10 on it
+      // can, so the levels past the first ten all carry a risk.
+      CanKillPlayer: level >= 10,
     });
   }
   return rows;
@@ -42,7 +48,7 @@ export function balanceRows() {
 export function battleData() {
   return doc('Battle: the balance table and the values the battle scene sets.', [
     ['BalanceSave', doc('The balance table; a battle at level L uses row L mod rows (its enemy production rate row min(L, rows - 1)).', [
-      ['Levels', balanceRows(), 'Rows of LevelBalanceSave: EnemyAgression and EnemyToPlayerAgression are chances in 0..1, EnemyReaction seconds between AI moves, EnemyStartUnits units (kept, read by nothing), EnemyGrowValue enemy units per second, EnemyCount unowned provinces that may turn viking, CanKillPlayer whether the AI may attack the player\'s last node. Early rows are gentle (no attacks on the last node before level 12), every fifth early row is a breather.'],
+      ['Levels', balanceRows(), 'Rows of LevelBalanceSave: EnemyAgression and EnemyToPlayerAgression are chances in 0..1, EnemyReaction seconds between AI moves, EnemyStartUnits units (kept, read by nothing), EnemyGrowValue enemy units per second, EnemyCount unowned provinces that may turn viking, CanKillPlayer whether the AI may attack the player\'s last node. Early rows are gentle (no attacks on the last node before level 10), every fifth early row is a breather.'],
     ])],
     ['UnitSpeed', 1.0, 'Unit template Speed; a unit flies at (Speed + 1) x 0.8 world units per second.'],
     ['UnitRingSize', 60, 'PoolUnits ring size: units made at the battle start and reused.'],
