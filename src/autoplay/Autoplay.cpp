@@ -557,8 +557,9 @@ bool Autoplay::Fight() {
     if (!_screen.BattleRunning()) return false;
     if (FollowBattleArrow()) return true;
     const std::vector<BattleTactics::Base> bases = _screen.BattleBases();
-    const auto move = BattleTactics::Choose(bases, c_playerFraction);
+    const auto move = BattleTactics::Choose(bases, c_playerFraction, QuietSeconds());
     if (!move) return false;
+    _battle.allIn = _battle.allIn || move->allIn;
     std::vector<Vector2> path;
     for (size_t source : move->sources) path.push_back(bases[source].screen);
     path.push_back(bases[move->target].screen);
@@ -734,6 +735,7 @@ void Autoplay::NoteCaptures() {
     std::vector<int> owners = _screen.BattleOwners();
     if (owners == _battleOwners) return;
     _battleOwners = std::move(owners);
+    _captureFrame = Frame();
     StepForward();
 }
 
@@ -746,7 +748,12 @@ void Autoplay::BattleBegan() {
     _battle.moneyBefore = Money::MoneyCount();
     _clipsAtBattleStart = ClipStarts();
     _winChoice = WinChoice::Undecided;
+    _captureFrame = Frame();
     StepForward();
+}
+
+double Autoplay::QuietSeconds() const {
+    return double(Frame() - _captureFrame) / std::max(1, _engine.GetTime().targetFrameRate);
 }
 
 // By the time its end screen shows, a won battle has raised the level and handed its provinces
@@ -799,10 +806,27 @@ bool Autoplay::Stuck() const {
 std::string Autoplay::Situation() {
     std::string where = "scene " + _engine.Scenes().ActiveName();
     if (_screen.InSelection()) return where + ", choosing a country";
-    if (_screen.BattleRunning()) return where + ", in a battle";
+    if (_screen.BattleRunning()) return where + ", " + BattleSituation();
     if (_screen.Returning()) return where + ", on the way back from a battle";
     if (_engine.Scenes().ActiveName() == RegionsScene::Name) return where + ", on the world map";
     return where;
+}
+
+// Which battle is stuck and what the bot sees of it: the counts of its bases and of the others,
+// by owner.
+std::string Autoplay::BattleSituation() {
+    std::string own, others;
+    for (const BattleTactics::Base& base : _screen.BattleBases()) {
+        const std::string count =
+            std::to_string(base.units) + (base.reachable ? "" : " out of reach");
+        if (base.fraction == c_playerFraction)
+            own += (own.empty() ? "" : ", ") + count;
+        else
+            others += (others.empty() ? "" : ", ") + count + " of " + std::to_string(base.fraction);
+    }
+    return "in battle " + std::to_string(_report.Battles() + 1) + " at level " +
+           std::to_string(_battle.level) + " (the bot's bases " + (own.empty() ? "none" : own) +
+           "; the others " + others + ")";
 }
 
 void Autoplay::PrintSummary() {

@@ -112,6 +112,9 @@ private:
     bool Done() const;
     bool Stuck() const;
     std::string Situation();
+    std::string BattleSituation();
+    // Game seconds since a base last changed hands in the running battle.
+    double QuietSeconds() const;
     void PrintSummary();
     int64_t FramesFor(double seconds) const;
     int64_t Frame() const;
@@ -132,6 +135,7 @@ private:
     bool _inBattle = false, _battleEnded = false;
     AutoplayReport::Battle _battle;
     std::vector<int> _battleOwners;  // the owner of every base, as last seen
+    int64_t _captureFrame = 0;       // when a base last changed hands
     std::map<std::string, int> _clipsAtBattleStart;
     int _levelAtVisit = -1;
     // The battle whose line waits for the shopping of the visit after it.

@@ -30,6 +30,8 @@ public:
         // The clips heard from the battle's start to the line, by kind ("capture", "attack" for
         // every take "attack-N"); empty in a run without sound.
         std::map<std::string, int> sounds;
+        // Whether the bot went all in after a quiet spell of the battle.
+        bool allIn = false;
         // The tutorials whose steps the bot followed in the battle and the visit after it.
         std::vector<std::string> tutorials;
     };

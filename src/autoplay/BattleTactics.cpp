@@ -3,13 +3,22 @@
 #include <algorithm>
 
 std::optional<BattleTactics::Move> BattleTactics::Choose(const std::vector<Base>& bases,
-                                                         int playerFraction) {
+                                                         int playerFraction, double quietSeconds) {
     const std::vector<size_t> own = OwnByStrength(bases, playerFraction);
     if (own.empty()) return std::nullopt;
     const std::optional<size_t> target = Weakest(bases, playerFraction, bases[own.front()].screen);
     if (!target) return std::nullopt;
-    const int needed = bases[*target].units + c_captureMargin;
-    Move move{{}, *target};
+    if (auto move = Capture(bases, own, *target)) return move;
+    if (quietSeconds < c_allInQuietSeconds) return std::nullopt;
+    return AllIn(bases, playerFraction, own, *target);
+}
+
+// As few of the strongest bases as send more than the target holds plus the margin.
+std::optional<BattleTactics::Move> BattleTactics::Capture(const std::vector<Base>& bases,
+                                                          const std::vector<size_t>& own,
+                                                          size_t target) {
+    const int needed = bases[target].units + c_captureMargin;
+    Move move{{}, target};
     int sent = 0;
     for (size_t source : own) {
         move.sources.push_back(source);
@@ -17,6 +26,20 @@ std::optional<BattleTactics::Move> BattleTactics::Choose(const std::vector<Base>
         if (sent > needed) return move;
     }
     return std::nullopt;
+}
+
+// Bases stop making units at their cap but take in friendly units past it: the other bases
+// gather on the strongest until it can strike, each joining again once it has made more. A lone
+// base sends all it has at the target, wearing it down as fast as it makes units.
+std::optional<BattleTactics::Move> BattleTactics::AllIn(const std::vector<Base>& bases,
+                                                        int playerFraction,
+                                                        const std::vector<size_t>& own,
+                                                        size_t target) {
+    const auto mates = std::ranges::count_if(
+        bases, [&](const Base& b) { return b.reachable && b.fraction == playerFraction; });
+    if (mates == 1) return Move{own, target, true};
+    if (own.size() == 1) return std::nullopt;
+    return Move{{own.begin() + 1, own.end()}, own.front(), true};
 }
 
 std::vector<size_t> BattleTactics::OwnByStrength(const std::vector<Base>& bases,

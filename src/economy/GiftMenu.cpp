@@ -43,6 +43,16 @@ Routine GiftMenu::OpenAfterDelay(int level) {
     GetEngine().Prefs().SetInt(c_takenAtLevelKey, level);
 }
 
+// Windows that show themselves while they prepare (the priced events) stay up when they then
+// refuse; out of the queue nothing could close one, so it is hidden again, as the queue hides a
+// window it skips.
+bool GiftMenu::Agrees(PopUp& popUp) {
+    if (popUp.TryOpen()) return true;
+    const PopUpsManager* queue = PopUpsManager::_intstance.Get();
+    if (!queue || queue->CurrentPopUp() != &popUp) popUp.GetObject().SetActive(false);
+    return false;
+}
+
 void GiftMenu::OpenGiftBonus() {
     const int n = int(_popUps.size());
     if (n == 0) {
@@ -55,7 +65,7 @@ void GiftMenu::OpenGiftBonus() {
     do {
         ++i;
         const Ref<PopUp>& next = _popUps[size_t(i % n)];
-        agreed = next && next->TryOpen();
+        agreed = next && Agrees(*next);
     } while (!agreed && i <= 2 * n);
     if (!agreed && _extraPopUp) {
         PopUpsManager::ToQueue(*_extraPopUp);

@@ -38,6 +38,7 @@ private:
     void OpenElements();
     void ColourElements(int count);
     Routine OpenAfterDelay(int level);
+    bool Agrees(PopUp& popUp);
 
     ListenerHandle _onNewLevel;
 };

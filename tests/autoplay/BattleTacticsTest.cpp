@@ -1,5 +1,6 @@
 // The bot's battle plan: the weakest other base, taken by as few of the strongest own bases as
-// can send more than it holds plus the margin; nothing when that is out of reach.
+// can send more than it holds plus the margin; nothing when that is out of reach, until a long
+// quiet spell makes the bot go all in.
 #include <gtest/gtest.h>
 
 #include "autoplay/BattleTactics.h"
@@ -13,17 +14,20 @@ struct TacticsCase {
     bool moves;
     std::vector<size_t> sources;
     size_t target;
+    double quietSeconds = 0;
+    bool allIn = false;
 };
 
 class Tactics : public testing::TestWithParam<TacticsCase> {};
 
 TEST_P(Tactics, PicksTheSourcesAndTheTarget) {
     const TacticsCase& c = GetParam();
-    const auto move = BattleTactics::Choose(c.bases, c_player);
+    const auto move = BattleTactics::Choose(c.bases, c_player, c.quietSeconds);
     ASSERT_EQ(move.has_value(), c.moves);
     if (!move) return;
     EXPECT_EQ(move->sources, c.sources);
     EXPECT_EQ(move->target, c.target);
+    EXPECT_EQ(move->allIn, c.allIn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +58,34 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 30, {0, 0}}, {2, 6, {900, 0}}, {-1, 6, {100, 0}}, {1, 9, {50, 0}}},
                     true,
                     {0},
-                    2}),
+                    2},
+        // The margin case once the battle has been quiet: the weaker base gathers on the stronger.
+        TacticsCase{"quiet_gathers_on_the_strongest",
+                    {{0, 8, {0, 0}}, {3, 13, {1, 0}}, {0, 10, {2, 0}}},
+                    true,
+                    {0},
+                    2,
+                    BattleTactics::c_allInQuietSeconds,
+                    true},
+        TacticsCase{"not_quiet_for_long_enough",
+                    {{0, 8, {0, 0}}, {3, 13, {1, 0}}, {0, 10, {2, 0}}},
+                    false,
+                    {},
+                    0,
+                    BattleTactics::c_allInQuietSeconds - 0.5},
+        TacticsCase{"quiet_lone_base_strikes",
+                    {{0, 10, {0, 0}}, {3, 30, {1, 0}}, {-1, 40, {2, 0}}},
+                    true,
+                    {0},
+                    1,
+                    BattleTactics::c_allInQuietSeconds,
+                    true},
+        // A base that has just sent makes more before it joins again; the pile is not thrown away.
+        TacticsCase{"quiet_gatherer_waits_for_its_mates",
+                    {{0, 1, {0, 0}}, {3, 30, {1, 0}}, {0, 25, {2, 0}}},
+                    false,
+                    {},
+                    0,
+                    BattleTactics::c_allInQuietSeconds}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

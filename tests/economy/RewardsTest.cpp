@@ -199,8 +199,12 @@ protected:
 
     struct CountingPopUp final : PopUp {
         bool ConditionToShow() override { return true; }
-        bool TryOpen() override { return willing; }
+        bool TryOpen() override {
+            if (showsItself) GetObject().SetActive(true);
+            return willing;
+        }
         bool willing = true;
+        bool showsItself = false;  // as the priced events do while they prepare
     };
 
     GiftMenu& Bar(CountingPopUp& gift) {
@@ -258,12 +262,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, GiftLevels,
 TEST_F(GiftBar, AWindowThatWillNotOpenPassesItsTurnToTheNext) {
     CountingPopUp& refusing = Gift();
     refusing.willing = false;
+    refusing.showsItself = true;
     CountingPopUp& willing = Gift();
     GiftMenu& bar = Make<GiftMenu>("Gift Bar");
     bar._popUps = {&refusing, &willing};
     engine.Saves().SaveInt(GiftMenu::c_lastPopUpKey, 1);
     bar.OpenGiftBonus();
     EXPECT_EQ(PopUpsManager::_intstance->CurrentPopUp(), &willing);
+    // Out of the queue nothing could close it again.
+    EXPECT_FALSE(refusing.GetObject().ActiveSelf());
     EXPECT_EQ(engine.Saves().LoadInt(GiftMenu::c_lastPopUpKey), 1);
 }
 

@@ -1,9 +1,8 @@
-// A small world map with the zombies in it: hand-made regions in a real scene, the campaign
-// controller with the full fraction list (the player, the countries, the two zombie fractions at
-// 67 and 68, the vikings last), the AI manager, and the zombies' part as the map scene builds it
-// (the directory, one AI per zombie fraction in the turn's overrides, the threat arrows and the
-// fortifications). Visit() starts a visit of the map as the campaign start does; Reload() builds
-// the same map again from the store, as the next visit does.
+// The world-AI map with the zombies in it: the full fraction list (the player, the countries, the
+// two zombie fractions at 67 and 68, the vikings last), the AI manager, and the zombies' part as
+// the map scene builds it (the directory, one AI per zombie fraction in the turn's overrides, the
+// threat arrows and the fortifications), made again on every reload. Visit() starts a visit of
+// the map as the campaign start does.
 #pragma once
 
 #include <fstream>
@@ -13,18 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/EngineFixture.h"
-#include "platform/core/SceneObject.h"
+#include "../worldmap/ai/WorldAiFixture.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/Services.h"
-#include "skins/catalogue/SkinPack.h"
-#include "worldmap/AIGlobalMapManager.h"
-#include "worldmap/RegionFractionsSystem.h"
-#include "worldmap/model/Level.h"
 #include "worldmap/model/SaveProvinceSystem.h"
-#include "worldmap/procedural/HandMadeMap.h"
 #include "worldmap/procedural/ProvinceNeibors.h"
 #include "zombies/AggressionArrow.h"
 #include "zombies/FortificationDrawer.h"
@@ -32,29 +25,15 @@
 #include "zombies/ZombieAgressionDisplaySystem.h"
 #include "zombies/ZombieFractionsHandler.h"
 
-class ZombieFixture : public EngineFixture {
+class ZombieFixture : public WorldAiFixture {
 protected:
-    static constexpr int c_player = 0;
     static constexpr int c_horde = 67;
     static constexpr int c_plague = 68;
     static constexpr int c_vikings = 69;
     // An AI country.
     static constexpr int c_country = 5;
 
-    ZombieFixture() { MakeMap(); }
-
-    Region& AddRegion(const std::string& name, const std::vector<Spot>& spots) {
-        specs.push_back({name, spots});
-        return Build(specs.back());
-    }
-
-    // The regions initialised; every king on its fraction's first province, unless the store
-    // placed it.
-    void StartCampaign() {
-        Region::InitAll(controller->Regions);
-        for (Fraction& fraction : controller->Fractions)
-            if (!fraction.Provinces.empty()) fraction.ProvinceWithKing = fraction.Provinces[0];
-    }
+    ZombieFixture() : WorldAiFixture(FractionNames()) { MakeParts(); }
 
     // The map's start: the zombies plan (their map-start listeners run).
     void Visit() {
@@ -68,24 +47,11 @@ protected:
         SaveProvinceSystem::Save();
     }
 
-    // The next visit: the same authored map, its records replayed, the kings placed from the
-    // store, the zombies' part made again.
-    void Reload() {
-        scene().Unload();
-        MakeMap();
-        for (const RegionSpec& spec : specs) Build(spec);
-        Region::InitAll(controller->Regions);
-        controller->PlaceAll();
-    }
-
     ZombieAILogic& Logic(int fraction) {
         for (const Ref<ZombieAILogic>& logic : handler->_zombieAis)
             if (logic->_zombieFractionID == fraction) return *logic;
         throw std::runtime_error("no zombie logic");
     }
-
-    Fraction& Frac(int id) { return controller->Fractions.at(size_t(id)); }
-    Region& RegionAt(size_t i) { return *controller->Regions.at(i); }
 
     // The analytics events of that name sent so far.
     int Reported(const std::string& name) {
@@ -105,7 +71,6 @@ protected:
         return count;
     }
 
-    RegionFractionsSystem* controller = nullptr;
     AIGlobalMapManager* ai = nullptr;
     ZombieFractionsHandler* handler = nullptr;
     ZombieAgressionDisplaySystem* display = nullptr;
@@ -113,35 +78,22 @@ protected:
     Tamber::ProceduralLevels::ProvinceNeibors* targets = nullptr;
 
 private:
-    struct RegionSpec {
-        std::string name;
-        std::vector<Spot> spots;
-    };
+    static std::vector<std::string> FractionNames() {
+        std::vector<std::string> names;
+        for (int id = 0; id <= c_vikings; ++id)
+            names.push_back(id == c_horde     ? "Zombie Horde"
+                            : id == c_plague  ? "Zombie Plague"
+                            : id == c_vikings ? "Vikings"
+                                              : "Country " + std::to_string(id));
+        return names;
+    }
 
-    void MakeMap() {
-        MakeController();
+    void MakeParts() override {
         ai = &scene().CreateObject("AI").AddComponent<AIGlobalMapManager>();
         targets = &scene()
                        .CreateObject("Targets")
                        .AddComponent<Tamber::ProceduralLevels::ProvinceNeibors>();
         MakeZombies();
-    }
-
-    // The controller's own start is the campaign's business; here the test drives the map.
-    void MakeController() {
-        controller = &scene().CreateObject("Regions").AddComponent<RegionFractionsSystem>();
-        controller->SetEnabled(false);
-        for (int id = 0; id <= c_vikings; ++id) {
-            Fraction fraction;
-            fraction.IsPlayer = id == c_player;
-            auto pack = std::make_shared<SkinPack>();
-            pack->Name = id == c_horde     ? "Zombie Horde"
-                         : id == c_plague  ? "Zombie Plague"
-                         : id == c_vikings ? "Vikings"
-                                           : "Country " + std::to_string(id);
-            fraction.Pack = pack;
-            controller->Fractions.push_back(fraction);
-        }
     }
 
     void MakeZombies() {
@@ -168,12 +120,4 @@ private:
             ai->_logicOverrideArray.push_back({fraction, &logic});
         }
     }
-
-    Region& Build(const RegionSpec& spec) {
-        Region& region = HandMadeMap(scene()).AddRegion(spec.name, spec.spots);
-        controller->Regions.push_back(region);
-        return region;
-    }
-
-    std::vector<RegionSpec> specs;
 };

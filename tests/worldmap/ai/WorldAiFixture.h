@@ -23,7 +23,17 @@ protected:
     static constexpr int c_player = 0;
     static constexpr int c_countries = 4;  // ids 1 to 4; the vikings are 5
 
-    WorldAiFixture() { MakeController(); }
+    WorldAiFixture() : WorldAiFixture(CountryNames()) {}
+    // The fraction list by name, the player first: fraction i is named fractionNames[i].
+    explicit WorldAiFixture(std::vector<std::string> fractionNames)
+        : fractionNames(std::move(fractionNames)) {
+        MakeController();
+    }
+    ~WorldAiFixture() override = default;
+
+    // What a fixture built on this one adds to the map beside the controller; a subclass's
+    // constructor makes them once, Reload() again before the regions are built.
+    virtual void MakeParts() {}
 
     Region& AddRegion(const std::string& name, const std::vector<Spot>& spots) {
         specs.push_back({name, spots});
@@ -42,6 +52,7 @@ protected:
     void Reload() {
         scene().Unload();
         MakeController();
+        MakeParts();
         for (const RegionSpec& spec : specs) Build(spec);
         Region::InitAll(controller->Regions);
         controller->PlaceAll();
@@ -73,15 +84,22 @@ private:
         std::vector<Spot> spots;
     };
 
+    static std::vector<std::string> CountryNames() {
+        std::vector<std::string> names;
+        for (int id = 0; id <= c_countries; ++id) names.push_back("Country " + std::to_string(id));
+        names.push_back("Vikings");
+        return names;
+    }
+
     // The controller's own start is the campaign's business; here the test drives the map.
     void MakeController() {
         controller = &scene().CreateObject("Regions").AddComponent<RegionFractionsSystem>();
         controller->SetEnabled(false);
-        for (int id = 0; id <= c_countries + 1; ++id) {
+        for (size_t id = 0; id < fractionNames.size(); ++id) {
             Fraction fraction;
-            fraction.IsPlayer = id == c_player;
+            fraction.IsPlayer = int(id) == c_player;
             auto pack = std::make_shared<SkinPack>();
-            pack->Name = id <= c_countries ? "Country " + std::to_string(id) : "Vikings";
+            pack->Name = fractionNames[id];
             fraction.Pack = pack;
             controller->Fractions.push_back(fraction);
         }
@@ -93,5 +111,6 @@ private:
         return region;
     }
 
+    std::vector<std::string> fractionNames;
     std::vector<RegionSpec> specs;
 };
