@@ -5,12 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/FramePhases.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeKey.h"
 
 class Engine;
 class SceneObject;
@@ -50,17 +52,15 @@ public:
     SceneObject* Find(const std::string& name) const;
     template <typename T>
     T* FindObjectOfType() const {
-        for (Component* c : _components)
-            if (!c->_destroying && c->IsActiveAndEnabled())
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (Component* c : MembersOf<T>())
+            if (Live(*c)) return static_cast<T*>(c);
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (Component* c : _components)
-            if (!c->_destroying && c->IsActiveAndEnabled())
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (Component* c : MembersOf<T>())
+            if (Live(*c)) out.push_back(static_cast<T*>(c));
         return out;
     }
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
@@ -82,6 +82,22 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+
+    // The components of one type in creation order, alive or on their way out, kept from the
+    // first time the type is looked for: a look-up then walks only its own type's members, with
+    // no cast of every component in the scene each time it is asked (the UI asks every frame).
+    struct TypeIndex {
+        bool (*isA)(const Component&);
+        std::vector<Component*> members;
+    };
+    template <typename T>
+    const std::vector<Component*>& MembersOf() const {
+        static_assert(std::is_base_of_v<Component, T>, "look up components by a component type");
+        return Index(TypeKeyOf<T>(),
+                     [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    const std::vector<Component*>& Index(size_t key, bool (*isA)(const Component&)) const;
+    static bool Live(const Component& c) { return !c._destroying && c.IsActiveAndEnabled(); }
 
     void Register(Component& component, FramePhases phases);
     void Wake(Component& component);
@@ -111,6 +127,7 @@ private:
     };
     std::vector<Timed> _timedDestroy;
     int _constructionDepth = 0;
+    mutable std::vector<std::unique_ptr<TypeIndex>> _typeIndex;  // by type key, null until asked
 };
 
 void LogFailure(const std::exception& error);
