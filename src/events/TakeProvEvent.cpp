@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "events/MapEventHelpers.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SaveStore.h"
 #include "shell/RestartScene.h"
 #include "worldmap/RegionFractionsSystem.h"
 #include "worldmap/model/NeiborHelper.h"
@@ -19,6 +21,8 @@ bool TakeProvEvent::TryOpen() {
 void TakeProvEvent::YesAction() {
     const ProvincePtr bought = MapEventHelpers::Draw(Candidates(), GetRandom());
     if (!bought) return;
+    // The bought land and the restart mark go to the file in one write.
+    SaveStore::Batch oneWrite(GetEngine().Saves());
     MapEventHelpers::GiveProvince(bought, RegionFractionsSystem::c_playerFraction);
     SaveProvinceSystem::Save();
     RestartScene::CallRestartSceneStatic();

@@ -211,6 +211,9 @@ void RegionFractionsSystem::CaptureWithoutBattle(const ProvincePtr& prov) {
 void RegionFractionsSystem::TakeVikingProvince(const ProvincePtr& prov) {
     if (Fractions.empty()) return;
     Fraction& player = Fractions.front();
+    // The land, the king's new place and the restart mark go to the file in one write; the
+    // level, in the preferences, follows at the end of the frame, after the land.
+    SaveStore::Batch oneWrite(GetEngine().Saves());
     LeaveOwner(*prov);
     if (prov->ParentRegion) prov->ParentRegion->SaveChanges(*prov, c_playerFraction);
     Paint(*prov, c_playerFraction);

@@ -9,25 +9,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
-void LogFailure(const std::exception& error) {
-    Log::Error(error.what());
-}
+void LogFailure(const std::exception& error) { Log::Error(error.what()); }
 
 Scene::~Scene() {
     // Components go before their objects' memory, so no OnDestroy sees a half-freed scene.
     for (auto& object : _objects) object->_destroying = true;
     _components.clear();
-    ComponentsChanged();
+    _typeIndex.clear();
     _objects.clear();
-}
-
-const std::vector<Component*>& Scene::ComponentsOfType(std::type_index type,
-                                                       bool (*isOfType)(Component*)) const {
-    auto [found, made] = _componentsByType.try_emplace(type);
-    if (made)
-        for (Component* c : _components)
-            if (isOfType(c)) found->second.push_back(c);
-    return found->second;
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -59,10 +48,22 @@ void Scene::EndConstruction() {
     _pendingWake.clear();
 }
 
+const std::vector<Component*>& Scene::Index(size_t key, bool (*isA)(const Component&)) const {
+    if (key >= _typeIndex.size()) _typeIndex.resize(key + 1);
+    if (!_typeIndex[key]) {
+        auto index = std::make_unique<TypeIndex>(TypeIndex{isA, {}});
+        for (Component* c : _components)
+            if (isA(*c)) index->members.push_back(c);
+        _typeIndex[key] = std::move(index);
+    }
+    return _typeIndex[key]->members;
+}
+
 void Scene::Register(Component& component, FramePhases phases) {
     component._serial = _componentsMade++;
     _components.push_back(&component);
-    ComponentsChanged();
+    for (const auto& index : _typeIndex)
+        if (index && index->isA(component)) index->members.push_back(&component);
     if (phases.fixedUpdate) _fixedUpdaters.push_back(&component);
     if (phases.update) _updaters.push_back(&component);
     if (phases.lateUpdate) _lateUpdaters.push_back(&component);
@@ -209,10 +210,14 @@ void Scene::DestroyMarkedNow() {
     for (auto* list :
          {&_components, &_unstarted, &_fixedUpdaters, &_updaters, &_lateUpdaters, &_pendingWake})
         std::erase_if(*list, [](const Component* c) { return c->_destroying; });
-    ComponentsChanged();
-    for (Component* c : lone)
-        if (!c->_object->_destroying)
-            std::erase_if(c->_object->_components, [c](const auto& p) { return p.get() == c; });
+    for (const auto& index : _typeIndex)
+        if (index) std::erase_if(index->members, [](const Component* c) { return c->_destroying; });
+    for (Component* c : lone) {
+        SceneObject& object = *c->_object;
+        object._byType.clear();
+        if (!object._destroying)
+            std::erase_if(object._components, [c](const auto& p) { return p.get() == c; });
+    }
     for (SceneObject* o : tops)
         if (o->_parent && !o->_parent->_destroying) std::erase(o->_parent->_children, o);
     std::erase_if(_objects, [](const auto& o) { return o->_destroying; });

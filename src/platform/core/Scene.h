@@ -5,15 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/FramePhases.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeKey.h"
 
 class Engine;
 class SceneObject;
@@ -32,8 +31,7 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // Builds a copy of a template; its components wake after the whole tree exists.
     SceneObject& Instantiate(const ObjectTemplate& tmpl, SceneObject* parent = nullptr);
-    SceneObject& Instantiate(const ObjectTemplate& tmpl, Vector3 position,
-                             SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const ObjectTemplate& tmpl, Vector3 position, SceneObject* parent = nullptr);
 
     // Deferred to the end of the frame (or to `delay` game seconds from now).
     void Destroy(SceneObject& object, float delay = 0);
@@ -54,17 +52,15 @@ public:
     SceneObject* Find(const std::string& name) const;
     template <typename T>
     T* FindObjectOfType() const {
-        for (Component* c : ComponentsOfType(
-                 typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
-            if (!c->_destroying && c->IsActiveAndEnabled()) return dynamic_cast<T*>(c);
+        for (Component* c : MembersOf<T>())
+            if (Live(*c)) return static_cast<T*>(c);
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (Component* c : ComponentsOfType(
-                 typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }))
-            if (!c->_destroying && c->IsActiveAndEnabled()) out.push_back(dynamic_cast<T*>(c));
+        for (Component* c : MembersOf<T>())
+            if (Live(*c)) out.push_back(static_cast<T*>(c));
         return out;
     }
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
@@ -87,17 +83,26 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    // The components of one type in creation order, alive or on their way out, kept from the
+    // first time the type is looked for: a look-up then walks only its own type's members, with
+    // no cast of every component in the scene each time it is asked (the UI asks every frame).
+    struct TypeIndex {
+        bool (*isA)(const Component&);
+        std::vector<Component*> members;
+    };
+    template <typename T>
+    const std::vector<Component*>& MembersOf() const {
+        static_assert(std::is_base_of_v<Component, T>, "look up components by a component type");
+        return Index(TypeKeyOf<T>(),
+                     [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+    const std::vector<Component*>& Index(size_t key, bool (*isA)(const Component&)) const;
+    static bool Live(const Component& c) { return !c._destroying && c.IsActiveAndEnabled(); }
+
     void Register(Component& component, FramePhases phases);
     void Wake(Component& component);
     void AddUnstarted(Component& component);
     void RunPhase(const std::vector<Component*>& components, void (Component::*call)());
-    // The components of a type (and its subclasses) in creation order, active or not: the scene
-    // is searched by type every frame (the UI walk, the bot), and a walk over every component
-    // with a cast each is most of a headless frame on the world map. Kept until a component is
-    // added or removed.
-    const std::vector<Component*>& ComponentsOfType(std::type_index type,
-                                                    bool (*isOfType)(Component*)) const;
-    void ComponentsChanged() { _componentsByType.clear(); }
     void MarkForDestroy(SceneObject& object);
     void TearDown(SceneObject& object);
     void TearDown(Component& component);
@@ -106,7 +111,6 @@ private:
     Engine& _engine;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _components;  // creation order: the order of every lifecycle call
-    mutable std::unordered_map<std::type_index, std::vector<Component*>> _componentsByType;
     uint64_t _componentsMade = 0;
     // In creation order too: those that may start (woken, not started yet), and those whose class
     // overrides a phase.
@@ -123,6 +127,7 @@ private:
     };
     std::vector<Timed> _timedDestroy;
     int _constructionDepth = 0;
+    mutable std::vector<std::unique_ptr<TypeIndex>> _typeIndex;  // by type key, null until asked
 };
 
 void LogFailure(const std::exception& error);

@@ -81,5 +81,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component, FramePhases phase
     Component& c = *component;
     c._object = this;
     _components.push_back(std::move(component));
+    _byType.clear();
     _scene.Register(c, phases);
 }

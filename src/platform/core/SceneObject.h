@@ -9,6 +9,7 @@
 #include "platform/core/FramePhases.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeKey.h"
 
 class Component;
 class Scene;
@@ -49,15 +50,13 @@ public:
     }
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const std::vector<void*>& found = Found<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (void* t : Found<T>()) out.push_back(static_cast<T*>(t));
         return out;
     }
     template <typename T>
@@ -92,9 +91,22 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (void* t : Found<T>()) out.push_back(static_cast<T*>(t));
         for (SceneObject* child : _children) child->CollectInChildren(out, includeInactive);
+    }
+    // The components of type T in component order, as T pointers: cast once per object and type,
+    // then kept until a component is added or removed, so the UI's walk of every element each
+    // frame asks no cast and compares no type names.
+    template <typename T>
+    const std::vector<void*>& Found() const {
+        const size_t key = TypeKeyOf<T>();
+        for (const TypedComponents& typed : _byType)
+            if (typed.key == key) return typed.found;
+        std::vector<void*> found;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        _byType.push_back({key, std::move(found)});
+        return _byType.back().found;
     }
 
     Scene& _scene;
@@ -108,5 +120,10 @@ private:
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    struct TypedComponents {
+        size_t key;
+        std::vector<void*> found;
+    };
+    mutable std::vector<TypedComponents> _byType;
     Transform _transform{*this};
 };

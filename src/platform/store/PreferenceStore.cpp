@@ -22,6 +22,7 @@ struct PreferenceStore::Impl {
 
     StoreFile file;
     json entries = file.Load();
+    json onDisk = entries;  // what the file holds, so a frame that set a key back writes nothing
 };
 
 PreferenceStore::PreferenceStore(std::filesystem::path file)
@@ -79,7 +80,11 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (_dirty && _impl->file.Write(_impl->entries)) _dirty = false;
+    if (_dirty && _impl->entries == _impl->onDisk) _dirty = false;
+    if (_dirty && _impl->file.Write(_impl->entries)) {
+        _impl->onDisk = _impl->entries;
+        _dirty = false;
+    }
     return !_dirty || _impl->file.ReadOnly();
 }
 

@@ -17,7 +17,7 @@ CanvasGroup::Effect Combined(CanvasGroup::Effect outer, const CanvasGroup* group
             outer.blocksRaycasts && group->blocksRaycasts};
 }
 
-// The parts of an object the walk needs, found in one pass over its components.
+// The parts of an object the walk needs.
 struct UiParts {
     RectTransform* rect = nullptr;
     LayoutGroup* layout = nullptr;
@@ -25,18 +25,20 @@ struct UiParts {
     bool masks = false;
 };
 
+template <typename T>
+T* LastOf(const SceneObject& object) {
+    const std::vector<T*> all = object.GetComponents<T>();
+    return all.empty() ? nullptr : all.back();
+}
+
 UiParts PartsOf(const SceneObject& object) {
     UiParts parts;
-    for (const auto& c : object.Components()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(c.get()))
-            parts.rect = rect;
-        else if (auto* layout = dynamic_cast<LayoutGroup*>(c.get()))
-            parts.layout = layout->Enabled() ? layout : parts.layout;
-        else if (auto* group = dynamic_cast<CanvasGroup*>(c.get()))
-            parts.group = group;
-        else if (dynamic_cast<RectMask*>(c.get()))
-            parts.masks = parts.masks || c->Enabled();
-    }
+    parts.rect = LastOf<RectTransform>(object);
+    for (LayoutGroup* layout : object.GetComponents<LayoutGroup>())
+        if (layout->Enabled()) parts.layout = layout;
+    parts.group = LastOf<CanvasGroup>(object);
+    for (const RectMask* mask : object.GetComponents<RectMask>())
+        parts.masks = parts.masks || mask->Enabled();
     return parts;
 }
 

@@ -79,6 +79,24 @@ TEST(PreferenceStore, IsDirtyUntilSavedAndOnlyWhenSomethingChanged) {
     EXPECT_FALSE(prefs.IsDirty()) << "same value, nothing deleted";
 }
 
+// A frame that changes a value and puts it back (a battle's counters, a setting flipped twice)
+// leaves the file alone: no write, so no copy of the old file kept beside it either.
+TEST(PreferenceStore, ValueSetBackBeforeTheSaveWritesNothing) {
+    TempFolder folder;
+    const auto file = folder / "preferences.json";
+    PreferenceStore prefs(file);
+    prefs.SetInt("Money", 100);
+    prefs.Save();
+    prefs.SetInt("Money", 200);
+    prefs.SetInt("Money", 100);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.IsDirty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json.bak")) << "written again";
+    prefs.SetInt("Money", 300);
+    prefs.Save();
+    EXPECT_EQ(PreferenceStore(file).GetInt("Money"), 300);
+}
+
 TEST(PreferenceStore, DeleteAllClearsEveryKeyOnDisk) {
     TempFolder folder;
     const auto file = folder / "preferences.json";

@@ -159,6 +159,27 @@ INSTANTIATE_TEST_SUITE_P(HalvesToEven, VikingCapture,
                                          IncomeCase{"TenPaysTen", 10, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Conquest, AProvinceTakenWithoutABattleWritesTheSaveFileOnce) {
+    Open();
+    const ProvincePtr viking = ProvinceAt("Back", 1);
+    ProvinceBase* button = ButtonOn(viking);
+    ASSERT_NE(button, nullptr);
+    CameraToRegion::BlockMove();
+    const int64_t before = engine.Saves().FileWrites();
+    const int level = Level::Current();
+
+    button->Check();
+    // Up to the frame of the capture, which ends in the reload; the reloaded map starts later.
+    for (int frame = 0; frame < 600 && Level::Current() == level; ++frame) Frames(1);
+
+    ASSERT_EQ(Level::Current(), level + 1);
+    EXPECT_EQ(engine.Saves().FileWrites() - before, 1)
+        << "the land, the king's place and the restart mark in one write";
+    Seconds(1);
+    EXPECT_EQ(ProvinceAt("Back", 1)->Fraction, c_player);
+    EXPECT_EQ(engine.Saves().LoadString(WorldMapKeys::KingPosition("Player")), "Back 1");
+}
+
 TEST_F(Conquest, ACaptureStartedDuringTheOpeningMoveStillCompletes) {
     Open();
     ASSERT_TRUE(CameraToRegion::IsCameraZoom);
