@@ -60,13 +60,15 @@ std::vector<DistanceRanking::Ranked> DistanceRanking::FewNearest(std::span<const
     std::vector<Ranked> places;
     if (count == 0) return places;
     places.reserve(count + 1);
-    for (size_t i = 0; i < positions.size(); ++i) {
-        const Ranked candidate{SqrDistance(positions[i], from), i};
-        if (places.size() == count && !Before(candidate, places.back())) continue;
-        places.insert(std::upper_bound(places.begin(), places.end(), candidate, Before), candidate);
-        if (places.size() > count) places.pop_back();
-    }
+    for (size_t i = 0; i < positions.size(); ++i)
+        Keep(places, {SqrDistance(positions[i], from), i}, count);
     return places;
+}
+
+void DistanceRanking::Keep(std::vector<Ranked>& places, const Ranked& candidate, size_t count) {
+    if (places.size() == count && !Before(candidate, places.back())) return;
+    places.insert(std::upper_bound(places.begin(), places.end(), candidate, Before), candidate);
+    if (places.size() > count) places.pop_back();
 }
 
 }  // namespace Tamber::ProceduralLevels

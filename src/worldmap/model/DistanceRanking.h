@@ -25,13 +25,16 @@ public:
     // Entries out of reach rank after every province, so they never take a near place.
     static std::vector<Ranked> Nearest(std::span<const Vector3> positions, Vector3 from,
                                        size_t count);
+    // The candidate's place in the order; a broken position lies out of reach.
+    static float SqrDistance(Vector3 position, Vector3 from);
+    // Keeps `places`, in order, the first `count` of itself and the candidate.
+    static void Keep(std::vector<Ranked>& places, const Ranked& candidate, size_t count);
 
 private:
     // Below this many candidates for each place wanted, ranking them all costs less than keeping
     // the best places as they go by.
     static constexpr size_t c_fewPlacesPerCandidate = 8;
 
-    static float SqrDistance(Vector3 position, Vector3 from);
     static std::vector<Ranked> AllRanked(std::span<const Vector3> positions, Vector3 from,
                                          size_t count);
     static std::vector<Ranked> FewNearest(std::span<const Vector3> positions, Vector3 from,
