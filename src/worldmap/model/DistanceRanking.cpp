@@ -8,13 +8,6 @@ namespace Tamber::ProceduralLevels {
 
 namespace {
 constexpr float c_far = std::numeric_limits<float>::infinity();
-
-// Index breaks ties, so the order is the one a stable sort gives, even when only its front is
-// sorted.
-bool Before(const DistanceRanking::Ranked& a, const DistanceRanking::Ranked& b) {
-    if (a.SqrDistance != b.SqrDistance) return a.SqrDistance < b.SqrDistance;
-    return a.Index < b.Index;
-}
 }  // namespace
 
 std::vector<Vector3> DistanceRanking::Positions(std::span<const ProvincePtr> candidates) {
@@ -65,8 +58,7 @@ std::vector<DistanceRanking::Ranked> DistanceRanking::FewNearest(std::span<const
     return places;
 }
 
-void DistanceRanking::Keep(std::vector<Ranked>& places, const Ranked& candidate, size_t count) {
-    if (places.size() == count && !Before(candidate, places.back())) return;
+void DistanceRanking::Insert(std::vector<Ranked>& places, const Ranked& candidate, size_t count) {
     places.insert(std::upper_bound(places.begin(), places.end(), candidate, Before), candidate);
     if (places.size() > count) places.pop_back();
 }
