@@ -1,8 +1,9 @@
 // A 10-node battle on an area of the test battle's size, made with the game's templates, with a
-// chosen number of units in flight. Each side's nodes send across to the other side and to their
-// own: streams cross, reinforce and annihilate. A unit that lands or dies is sent again between
-// two frames, and node counts are topped up, so no node falls and the count in flight holds.
-// Shared by the benchmarks of the battle's step and of its drawing.
+// chosen number of units in flight. Every base sends at the enemy base facing it across the
+// field, and that one sends back: the streams meet head-on and fight, hundreds of fights at a
+// time in a big battle. A unit that lands or dies is sent again between two frames, and node
+// counts are topped up, so no node falls and the count in flight holds. Shared by the
+// benchmarks of the battle's step and of its drawing.
 #pragma once
 
 #include <vector>
@@ -91,14 +92,12 @@ private:
         unit.Activate();
     }
 
-    // Node i sends to node 3i + 5 round the ring: across to the other row, or along its own.
-    // Each unit takes off as it is made, spread along its way, so the pool hands out a fresh one
-    // next.
+    // Node i sends to node i + 5 round the ring, the one facing it in the other row. Each unit
+    // takes off as it is made, spread along its way, so the pool hands out a fresh one next.
     void Launch(int count) {
         for (int i = 0; i < count; ++i) {
-            const size_t from = size_t(i % c_nodes), to = size_t((i * 3 + 5) % c_nodes);
-            _flights.push_back({&PoolUnits::GetUnit(), _nodes[from].Get(),
-                                _nodes[to == from ? (to + 1) % c_nodes : to].Get()});
+            const size_t from = size_t(i % c_nodes), to = (from + c_nodes / 2) % c_nodes;
+            _flights.push_back({&PoolUnits::GetUnit(), _nodes[from].Get(), _nodes[to].Get()});
             Fly(_flights.back(), _engine.GetRandom().Value());
         }
     }

@@ -1,6 +1,6 @@
 // The neighbour queries on the real world map; compare against the 16.6 ms frame of a 60 fps
 // phone. One query over a region and its neighbour regions, the way the world AI and the map
-// events ask it, candidates gathered and all, and the player's attack targets over the whole
+// events ask it, candidates looked up and all, and the player's attack targets over the whole
 // map, built once per visit of the map as part of the campaign start.
 #include <benchmark/benchmark.h>
 
@@ -60,8 +60,9 @@ struct WorldMap {
     std::vector<ProvincePtr> all;
 };
 
-// The world AI's query for a province of the region, as the game asks it: the candidates, the
-// region's provinces and those of its neighbour regions, are gathered for every query. The
+// The world AI's query for a province of the region, as the game asks it through AiHelper: the
+// candidates, the region's provinces and those of its neighbour regions, are looked up for every
+// query (the region checks its kept list against its lists, then ranks the nearest). The
 // provinces take turns as the target. Aim: 5 us a query.
 void BM_RegionNeighbourQuery(benchmark::State& state, const char* regionName) {
     WorldMap map;

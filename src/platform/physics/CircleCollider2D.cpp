@@ -15,9 +15,11 @@ float CircleCollider2D::WorldRadius() const {
 }
 
 Bounds2D CircleCollider2D::WorldBounds() const {
-    const Vector2 c = WorldCentre();
-    const float r = WorldRadius();
-    return {{c.x - r, c.y - r}, {c.x + r, c.y + r}};
+    return BoundsOf({WorldCentre(), WorldRadius()});
+}
+
+std::optional<Circle2D> CircleCollider2D::WorldCircle() const {
+    return Circle2D{WorldCentre(), WorldRadius()};
 }
 
 bool CircleCollider2D::OverlapPoint(Vector2 point) const {
@@ -26,8 +28,7 @@ bool CircleCollider2D::OverlapPoint(Vector2 point) const {
 }
 
 bool CircleCollider2D::OverlapCircle(Vector2 centre, float otherRadius) const {
-    const float reach = WorldRadius() + otherRadius;
-    return (centre - WorldCentre()).SqrMagnitude() <= reach * reach;
+    return Touch({WorldCentre(), WorldRadius()}, {centre, otherRadius});
 }
 
 bool CircleCollider2D::Overlaps(const Collider2D& other) const {

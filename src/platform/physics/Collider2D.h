@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -12,6 +13,12 @@
 // An axis-aligned box in world units.
 struct Bounds2D {
     Vector2 min, max;
+};
+
+// A circle in world units.
+struct Circle2D {
+    Vector2 centre;
+    float radius;
 };
 
 class Collider2D : public Component {
@@ -29,6 +36,9 @@ public:
     uint32_t LayerBit() const;
 
     virtual Bounds2D WorldBounds() const = 0;
+    // The shape as a world circle, for the shapes that are one: the physics step reads it once
+    // a step for the box and for every pair the box finds. Nothing for other shapes.
+    virtual std::optional<Circle2D> WorldCircle() const { return std::nullopt; }
     virtual bool OverlapPoint(Vector2 point) const = 0;
     virtual bool OverlapCircle(Vector2 centre, float radius) const = 0;
     // Whether the two shapes touch; every shape answers through the others' OverlapCircle etc.

@@ -5,6 +5,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -47,22 +48,32 @@ void Physics2D::MoveBodies(float dt) {
 }
 
 // The grid hands out pairs by index, and indices follow serials, so the pairs come in the order
-// the contacts are kept in.
+// the contacts are kept in. A circle's place and size are worked out through its object's parents
+// once a step, for its box and for all the pairs it is in.
 void Physics2D::FindTouching() {
     _boxes.resize(_colliders.size());
     _groups.resize(_colliders.size());
+    _circles.resize(_colliders.size());
     for (size_t i = 0; i < _colliders.size(); ++i) {
-        _boxes[i] = _colliders[i]->WorldBounds();
-        _groups[i] = GroupOf(*_colliders[i]);
+        const Collider2D& c = *_colliders[i];
+        _circles[i] = c.WorldCircle();
+        _boxes[i] = _circles[i] ? CircleCollider2D::BoundsOf(*_circles[i]) : c.WorldBounds();
+        _groups[i] = GroupOf(c);
     }
     _grid.FindPairs(_boxes, _groups, _groupMatrix, _pairs);
     _touching.clear();
     for (const auto& [i, j] : _pairs) {
         Collider2D* a = _colliders[i];
         Collider2D* b = _colliders[j];
-        if (&a->GetObject() == &b->GetObject() || !a->Overlaps(*b)) continue;
+        if (&a->GetObject() == &b->GetObject() || !Touch(i, j)) continue;
         _touching.push_back({a->_serial, b->_serial, a, b});
     }
+}
+
+// As a->Overlaps(*b) answers it: b's shape tested against a's circle.
+bool Physics2D::Touch(uint32_t a, uint32_t b) const {
+    if (_circles[a] && _circles[b]) return CircleCollider2D::Touch(*_circles[b], *_circles[a]);
+    return _colliders[a]->Overlaps(*_colliders[b]);
 }
 
 // A layer outside 0..31 touches nothing.

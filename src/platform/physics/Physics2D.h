@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -82,6 +83,7 @@ private:
     static void CloseGaps(std::vector<T*>& list, size_t& gaps);
     void MoveBodies(float dt);
     void FindTouching();
+    bool Touch(uint32_t a, uint32_t b) const;
     static uint8_t GroupOf(int layer, bool trigger) { return uint8_t(layer * 2 + trigger); }
     static uint8_t GroupOf(const Collider2D& c);
     void UpdateGroupMatrix();
@@ -109,6 +111,7 @@ private:
     // Scratch of one step, kept so that a settled world allocates nothing.
     BroadPhaseGrid _grid;
     std::vector<Bounds2D> _boxes;
+    std::vector<std::optional<Circle2D>> _circles;
     std::vector<uint8_t> _groups;
     std::vector<BroadPhaseGrid::Pair> _pairs;
     std::vector<Touching> _touching, _began;

@@ -27,6 +27,9 @@ void Rigidbody2D::Advance(float dt) {
         SetPosition(*_pendingMove);
         _pendingMove.reset();
     } else if (velocity != Vector2{}) {
-        SetPosition(Position() + velocity * dt);
+        // One walk through the parents for the place and the depth it keeps.
+        const Vector3 at = GetTransform().Position();
+        const Vector2 to = at.XY() + velocity * dt;
+        GetTransform().SetPosition({to.x, to.y, at.z});
     }
 }

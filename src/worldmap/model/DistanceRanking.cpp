@@ -8,13 +8,6 @@ namespace Tamber::ProceduralLevels {
 
 namespace {
 constexpr float c_far = std::numeric_limits<float>::infinity();
-
-// Index breaks ties, so the order is the one a stable sort gives, even when only its front is
-// sorted.
-bool Before(const DistanceRanking::Ranked& a, const DistanceRanking::Ranked& b) {
-    if (a.SqrDistance != b.SqrDistance) return a.SqrDistance < b.SqrDistance;
-    return a.Index < b.Index;
-}
 }  // namespace
 
 std::vector<Vector3> DistanceRanking::Positions(std::span<const ProvincePtr> candidates) {
@@ -60,13 +53,14 @@ std::vector<DistanceRanking::Ranked> DistanceRanking::FewNearest(std::span<const
     std::vector<Ranked> places;
     if (count == 0) return places;
     places.reserve(count + 1);
-    for (size_t i = 0; i < positions.size(); ++i) {
-        const Ranked candidate{SqrDistance(positions[i], from), i};
-        if (places.size() == count && !Before(candidate, places.back())) continue;
-        places.insert(std::upper_bound(places.begin(), places.end(), candidate, Before), candidate);
-        if (places.size() > count) places.pop_back();
-    }
+    for (size_t i = 0; i < positions.size(); ++i)
+        Keep(places, {SqrDistance(positions[i], from), i}, count);
     return places;
+}
+
+void DistanceRanking::Insert(std::vector<Ranked>& places, const Ranked& candidate, size_t count) {
+    places.insert(std::upper_bound(places.begin(), places.end(), candidate, Before), candidate);
+    if (places.size() > count) places.pop_back();
 }
 
 }  // namespace Tamber::ProceduralLevels

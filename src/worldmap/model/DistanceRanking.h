@@ -25,13 +25,27 @@ public:
     // Entries out of reach rank after every province, so they never take a near place.
     static std::vector<Ranked> Nearest(std::span<const Vector3> positions, Vector3 from,
                                        size_t count);
+    // The candidate's place in the order; a broken position lies out of reach.
+    static float SqrDistance(Vector3 position, Vector3 from);
+    // Index breaks ties, so the order is the one a stable sort gives, even when only its front
+    // is sorted.
+    static bool Before(const Ranked& a, const Ranked& b) {
+        if (a.SqrDistance != b.SqrDistance) return a.SqrDistance < b.SqrDistance;
+        return a.Index < b.Index;
+    }
+    // Keeps `places`, in order, the first `count` of itself and the candidate. Inline: most
+    // candidates are turned away by one comparison with the farthest place held.
+    static void Keep(std::vector<Ranked>& places, const Ranked& candidate, size_t count) {
+        if (places.size() == count && !Before(candidate, places.back())) return;
+        Insert(places, candidate, count);
+    }
 
 private:
     // Below this many candidates for each place wanted, ranking them all costs less than keeping
     // the best places as they go by.
     static constexpr size_t c_fewPlacesPerCandidate = 8;
 
-    static float SqrDistance(Vector3 position, Vector3 from);
+    static void Insert(std::vector<Ranked>& places, const Ranked& candidate, size_t count);
     static std::vector<Ranked> AllRanked(std::span<const Vector3> positions, Vector3 from,
                                          size_t count);
     static std::vector<Ranked> FewNearest(std::span<const Vector3> positions, Vector3 from,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "worldmap/model/DistanceRanking.h"
+#include "worldmap/model/ProvinceReach.h"
 #include "worldmap/model/Region.h"
 
 namespace Tamber::ProceduralLevels {
@@ -71,8 +72,10 @@ NeiborHelper::NeighboursData NeiborHelper::GetNeigboursData(std::span<const Prov
                                                             const Province& target, int sortCount,
                                                             float segmentAngel, int distCountRule,
                                                             float distOverride) {
-    return Neighbours([list](size_t i) -> const ProvincePtr& { return list[i]; }, positions, target,
-                      sortCount, segmentAngel, distCountRule, distOverride);
+    const std::vector<Ranked> nearest =
+        DistanceRanking::Nearest(positions, target.Pos(), PlacesWanted(sortCount, distCountRule));
+    return Neighbours([list](size_t i) -> const ProvincePtr& { return list[i]; }, positions,
+                      nearest, target, sortCount, segmentAngel, distCountRule, distOverride);
 }
 
 std::vector<ProvincePtr> NeiborHelper::GetProvinceNeiborInReach(const Region& regionTarget,
@@ -80,38 +83,34 @@ std::vector<ProvincePtr> NeiborHelper::GetProvinceNeiborInReach(const Region& re
                                                                 int sortCount, float segmentAngel,
                                                                 int distCountRule,
                                                                 float distOverride) {
-    std::vector<const ProvincePtr*> list;
-    std::vector<Vector3> positions;
-    const auto gather = [&](const std::vector<ProvincePtr>& provinces) {
-        for (const ProvincePtr& province : provinces) {
-            list.push_back(&province);
-            positions.push_back(DistanceRanking::PositionOf(province));
-        }
-    };
-    gather(regionTarget.Provinces);
-    for (const Ref<Region>& neighbour : regionTarget.NeiborRegions)
-        if (neighbour) gather(neighbour->Provinces);
-    return Neighbours([&list](size_t i) -> const ProvincePtr& { return *list[i]; }, positions,
-                      target, sortCount, segmentAngel, distCountRule, distOverride)
+    const ProvinceReach& reach = regionTarget.Reach();
+    const std::vector<Ranked> nearest =
+        reach.Nearest(target.Pos(), PlacesWanted(sortCount, distCountRule));
+    return Neighbours([&reach](size_t i) -> const ProvincePtr& { return reach.Candidate(i); },
+                      reach.Positions(), nearest, target, sortCount, segmentAngel, distCountRule,
+                      distOverride)
         .Neigbours;
+}
+
+size_t NeiborHelper::PlacesWanted(int sortCount, int distCountRule) {
+    return size_t(std::max<int64_t>(sortCount, RadiusPlaces(distCountRule)));
 }
 
 template <typename CandidateAt>
 NeiborHelper::NeighboursData NeiborHelper::Neighbours(CandidateAt candidateAt,
                                                       std::span<const Vector3> positions,
+                                                      std::span<const Ranked> nearest,
                                                       const Province& target, int sortCount,
                                                       float segmentAngel, int distCountRule,
                                                       float distOverride) {
     NeighboursData data;
     if (sortCount <= 0) return data;
     const Vector3 centre = target.Pos();
-    const size_t places = size_t(std::max<int64_t>(sortCount, RadiusPlaces(distCountRule)));
-    const std::vector<Ranked> nearest = DistanceRanking::Nearest(positions, centre, places);
     const float sqrRadius = SqrRadius(nearest, distCountRule, distOverride);
 
     std::vector<Vector3> directions;
     const size_t examined = std::min(size_t(sortCount), nearest.size());
-    for (const Ranked& place : std::span(nearest).first(examined)) {
+    for (const Ranked& place : nearest.first(examined)) {
         const ProvincePtr& candidate = candidateAt(place.Index);
         if (!candidate || candidate.get() == &target || place.SqrDistance > sqrRadius) continue;
         const Vector3 direction = positions[place.Index] - centre;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "worldmap/model/DistanceRanking.h"
 #include "worldmap/model/Province.h"
 
 class Region;
@@ -49,8 +50,8 @@ public:
                                            float segmentAngel, int distCountRule,
                                            float distOverride);
     // The query over the provinces of `regionTarget` and then those of each neighbour region in
-    // list order, as GetAllProvincesFromRegionAndNeigbourRegions lists them, read where they lie
-    // instead of copied into one list first.
+    // list order, as GetAllProvincesFromRegionAndNeigbourRegions lists them, through the
+    // region's candidates gathered once (Region::Reach) instead of copied into one list first.
     static std::vector<ProvincePtr> GetProvinceNeiborInReach(const Region& regionTarget,
                                                              const Province& target, int sortCount,
                                                              float segmentAngel, int distCountRule,
@@ -66,9 +67,13 @@ public:
         const Region& regionTarget);
 
 private:
-    // The query itself; `candidateAt(i)` is the candidate whose position is `positions[i]`.
+    // The places of the nearest-first order a query looks at.
+    static size_t PlacesWanted(int sortCount, int distCountRule);
+    // The query itself over the `nearest` places of the order; `candidateAt(i)` is the
+    // candidate whose position is `positions[i]`.
     template <typename CandidateAt>
     static NeighboursData Neighbours(CandidateAt candidateAt, std::span<const Vector3> positions,
+                                     std::span<const DistanceRanking::Ranked> nearest,
                                      const Province& target, int sortCount, float segmentAngel,
                                      int distCountRule, float distOverride);
 };

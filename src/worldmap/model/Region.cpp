@@ -219,3 +219,8 @@ void Region::SetProvincesChildren() {
 void Region::FixNeibors() {
     for (Region* neighbour : AddMissingBackLinks()) Log::Info("Fix! " + neighbour->Name());
 }
+
+const Tamber::ProceduralLevels::ProvinceReach& Region::Reach() const {
+    _reach.Update(*this);
+    return _reach;
+}

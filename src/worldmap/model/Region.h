@@ -11,6 +11,7 @@
 #include "platform/core/Ref.h"
 #include "worldmap/model/IRegionObject.h"
 #include "worldmap/model/Province.h"
+#include "worldmap/model/ProvinceReach.h"
 #include "worldmap/model/SaveDataRegion.h"
 
 class FractionComplect;
@@ -75,6 +76,9 @@ public:
     // Makes the neighbour relation symmetric, logging "Fix! " and each repaired neighbour.
     void FixNeibors();
 
+    // The neighbour query's candidates around this region, up to date with its lists.
+    const Tamber::ProceduralLevels::ProvinceReach& Reach() const;
+
 private:
     void Replay();
     void Repair();
@@ -83,4 +87,6 @@ private:
     std::vector<Region*> AddMissingBackLinks();
     void RepairNeighbours();
     int IndexOf(const Province& province) const;
+
+    mutable Tamber::ProceduralLevels::ProvinceReach _reach;
 };
