@@ -1,7 +1,8 @@
 // One frame of the world map ("Regions") drawn by the software renderer offscreen at the
 // phone's 1080x1920: zoomed out so every province of the world is on screen, and at the map's
-// own start view, still, panning as a drag moves it and zooming in and out. The map is first
-// played for a second so its start-up has run.
+// own start view, still, panning as a drag moves it and zooming in and out. The map is the one a
+// stored game opens (France chosen, the tutorial over), played until its start-up has run and
+// tapped into play, as a player finds it. Aim: 4 ms a frame, still or moving.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,10 +13,15 @@
 #include "frontend/SdlLibrary.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/SaveStoreRecords.h"
 #include "scenes/RegionsScene.h"
-#include "scenes/SceneRegistry.h"
+#include "worldmap/model/SaveDataRegion.h"
 #include "worldmap/model/WorldMapData.h"
+#include "worldmap/model/WorldMapKeys.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -45,9 +51,9 @@ void MoveCamera(Engine& engine, View view, int frame) {
 const char* Label(View view) {
     switch (view) {
         case WholeWorld:
-            return "whole world";
+            return "whole world (aim 4 ms)";
         case StartView:
-            return "start view";
+            return "start view (aim 4 ms)";
         case Panning:
             return "start view, panning (aim 4 ms)";
         case Zooming:
@@ -70,18 +76,48 @@ void ShowWholeWorld(Engine& engine) {
     camera.orthographicSize = std::max(size.y, size.x / engine.GetScreen().Aspect());
 }
 
+// What choosing France leaves in the save: every province of it the player's, the tutorial over.
+void ChooseFrance(SaveStore& saves) {
+    for (const auto& region : WorldMapData::Get().Regions) {
+        if (region.Name != "France") continue;
+        SaveDataRegion record;
+        for (size_t i = 0; i < region.Provinces.size(); ++i) {
+            record.ProvChanges.push_back({int32_t(i), 0});
+            record.ProvPower.push_back(0);
+            record.ProvIncome.push_back(0);
+            record.ProvinceZombieDeffence.push_back(0);
+        }
+        SaveRecord(saves, WorldMapKeys::RegionSaveData(region.Name), record);
+    }
+    saves.SaveBool(WorldMapKeys::TutorEnd, true);
+}
+
+// The map opens, its start-up runs, and a tap in the middle of the screen starts play.
+void OpenMap(Engine& engine) {
+    engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
+    ChooseFrance(engine.Saves());
+    engine.Scenes().LoadScene(RegionsScene::Name);
+    engine.RunSeconds(1);
+    Input& input = engine.GetInput();
+    input.FeedMouseMove(float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2);
+    input.FeedMouseButton(0, true);
+    engine.Run(1);
+    input.FeedMouseButton(0, false);
+    engine.RunSeconds(1);
+}
+
 void DrawWorldMap(benchmark::State& state) {
+    Log::SetEcho(false);
     Resources::SetRoot(BuildInfo::DefaultAssetsDir());
     SdlLibrary sdl(SdlLibrary::Video::Offscreen);
     Engine engine;
     engine.GetScreen() = Screen{1080, 1920};
-    RegisterScenes(engine);
-    engine.Scenes().LoadScene(RegionsScene::Name);
-    engine.Scenes().ProcessPending();
-    engine.RunSeconds(1);
+    OpenMap(engine);
     if (state.range(0) == WholeWorld) ShowWholeWorld(engine);
     const View view = View(state.range(0));
     OffscreenCanvas canvas(engine, engine.GetServices());
+    // The first frame loads the atlas and the fonts, which a player's frames on the map never do.
+    canvas.Paint();
     int frame = 0;
     for (auto _ : state) {
         MoveCamera(engine, view, frame++);

@@ -24,6 +24,7 @@ EngineOptions EngineOptionsFor(const LaunchOptions& options) {
     engine.dataDir = DataFolder::Resolve(options.dataDir);
     engine.configureServices = [](ServiceSettings& services) {
         services.applicationVersion = BuildInfo::Version();
+        services.debugBuild = BuildInfo::IsDebugBuild();
         // The SDK key and ad units are settings of the game's data, never of the code.
         SafeCall([&services] {
             DrovaneGames::DrovaneAds::AdsSettings::Load().ConfigureServices(services);

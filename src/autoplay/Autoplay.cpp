@@ -61,6 +61,8 @@ constexpr const char* c_openUpgrades = "OpenUpgrades";
 // The window that shows a skin the skin upgrade unlocked.
 constexpr const char* c_closeNewLook = "CloseNewLook";
 constexpr const char* c_acceptConsent = "AcceptConsent";
+// The stand-in of the phone's prompt for the notification permission: the bot allows them.
+constexpr const char* c_allowNotifications = "AllowNotifications";
 constexpr const char* c_rateUsLater = "RateUsLater";
 constexpr const char* c_openSettings = "OpenSettings";
 constexpr const char* c_settingsSwitch = "Voices";
@@ -156,13 +158,20 @@ bool Autoplay::Act() {
     if (_screen.AdRunning()) return WaitForAd();
     _adSince = -1;
     return TapIfShown(_screen.TermsAcceptButton()) ||
-           TapIfShown(_screen.NamedButton(c_acceptConsent)) ||
+           TapIfShown(_screen.NamedButton(c_acceptConsent)) || AllowNotifications() ||
            TapIfShown(_screen.NamedButton(c_rateUsLater)) || VisitSettings() || ChooseCountry() ||
            TakeWinReward() || TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() ||
            TakePack() || VisitSkinMenu() || AnswerPopUp() ||
            TapIfShown(_screen.NamedButton(c_closeNewLook)) || CloseIntro() || Fight() ||
            TapIfShown(_screen.PlayButton()) || FollowTutorial() || Shop() || OpenReadyBox() ||
            Nuke() || Attack();
+}
+
+bool Autoplay::AllowNotifications() {
+    if (!TapIfShown(_screen.NamedButton(c_allowNotifications))) return false;
+    _report.Note("notification permission at level " + std::to_string(Level::Current()) +
+                 ": allowed");
+    return true;
 }
 
 bool Autoplay::ChooseCountry() {

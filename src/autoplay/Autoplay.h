@@ -63,6 +63,7 @@ private:
     bool TakePack();
     bool VisitSkinMenu();
     bool VisitSettings();
+    bool AllowNotifications();
     bool OpenReadyBox();
     bool MapIdle();
     std::vector<std::string> NewSkins();

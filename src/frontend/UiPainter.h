@@ -2,9 +2,12 @@
 // labels with their rich-text colour runs, each clipped to its masks.
 #pragma once
 
+#include "platform/core/Math.h"
+
 class Engine;
 class TextureCache;
 class TextPainter;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct UiDrawItem;
 
@@ -16,6 +19,7 @@ public:
     void Paint(Engine& engine);
 
 private:
+    void PaintFlat(const SDL_Rect& pixels, Color color);
     void PaintImage(const UiDrawItem& item, int screenHeight);
     void PaintText(const UiDrawItem& item, int screenHeight);
 

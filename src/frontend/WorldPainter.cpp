@@ -45,8 +45,7 @@ void WorldPainter::Paint(Engine& engine) {
     _backdrop.Paint(BackdropKeyOf(engine, *camera, drawables, backdrop),
                     [&](const BackdropPart& part) {
                         for (size_t i = 0; i < backdrop; ++i)
-                            PaintSprite(*camera, std::get<SpriteDrawable>(drawables[i].item),
-                                        part.shift, part.area);
+                            PaintSprite(*camera, std::get<SpriteDrawable>(drawables[i].item), part);
                     });
     size_t nextText = 0;
     for (size_t i = backdrop; i < drawables.size(); ++i) {
@@ -54,7 +53,7 @@ void WorldPainter::Paint(Engine& engine) {
         for (; nextText < texts.size() && texts[nextText].key < drawable.key; ++nextText)
             PaintText(*camera, *texts[nextText].text);
         if (const auto* sprite = std::get_if<SpriteDrawable>(&drawable.item))
-            PaintSprite(*camera, *sprite, {}, ScreenArea());
+            PaintSprite(*camera, *sprite, {{}, ScreenArea()});
         else
             PaintLine(*camera, std::get<LineDrawable>(drawable.item));
     }
@@ -98,14 +97,19 @@ Vector2 WorldPainter::ToPixels(const Camera& camera, Vector3 world) const {
     return {screen.x, _screenHeight - screen.y};
 }
 
-void WorldPainter::PaintSprite(const Camera& camera, const SpriteDrawable& drawable, Vector2 shift,
-                               const Rect& area) {
+void WorldPainter::PaintSprite(const Camera& camera, const SpriteDrawable& drawable,
+                               const BackdropPart& part) {
     const Sprite& sprite = *drawable.sprite;
+    // Scaled about the frame's centre, then shifted; a part at scale 1 keeps every pixel exact.
+    const Vector2 centre{_screenWidth / 2, _screenHeight / 2};
+    const Vector2 origin = centre * (1 - part.scale) + part.shift;
     const auto toPixels = [&](Vector2 local) {
         const Vector2 scaled{local.x * drawable.scale.x, local.y * drawable.scale.y};
-        return ToPixels(camera, drawable.position + Vector3(Rotate(scaled, drawable.angle))) +
-               shift;
+        return ToPixels(camera, drawable.position + Vector3(Rotate(scaled, drawable.angle))) *
+                   part.scale +
+               origin;
     };
+    const Rect& area = part.area;
     const Rect& b = sprite.Bounds();
     const std::array<Vector2, 4> corners{
         toPixels({b.xMin(), b.yMin()}), toPixels({b.xMax(), b.yMin()}),

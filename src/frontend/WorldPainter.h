@@ -42,9 +42,8 @@ private:
                                  const std::vector<WorldTextDrawable>& texts);
     static BackdropKey BackdropKeyOf(Engine& engine, const Camera& camera,
                                      const std::vector<Drawable>& drawables, size_t length);
-    // Every pixel moved by `shift`; a sprite outside `area` (window pixels, y down) is skipped.
-    void PaintSprite(const Camera& camera, const SpriteDrawable& sprite, Vector2 shift,
-                     const Rect& area);
+    // Placed as `part` says; a sprite outside its area (window pixels, y down) is skipped.
+    void PaintSprite(const Camera& camera, const SpriteDrawable& sprite, const BackdropPart& part);
     void PaintUpright(SDL_Texture& texture, const Rect& atlasRect,
                       const std::array<Vector2, 4>& corners, Color color);
     void PaintTurned(SDL_Texture& texture, const Rect& atlasRect,

@@ -15,6 +15,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/PlayerServiceWindows.h"
 #include "scenes/ShellSceneParts.h"
+#include "services/GDRPSystem.h"
 #include "services/PlayerServicesSettings.h"
 #include "shell/ExtraCommand.h"
 #include "shell/FPSUnlock.h"
@@ -101,7 +102,8 @@ void Build(Engine& engine) {
     scene.CreateObject("TimeSinceLastAds").AddComponent<TimeSinceLastAds>();
     MakeConsole(scene);
     MakeTermsDialog(scene);
-    PlayerServiceWindows::MakeConsent(scene, PlayerServicesSettings::Load());
+    GDRPSystem& consent = PlayerServiceWindows::MakeConsent(scene, PlayerServicesSettings::Load());
+    PlayerServiceWindows::MakeNotificationPrompt(scene, consent);
     MakeBoot(scene, ads);
 }
 }  // namespace BootScene

@@ -276,6 +276,7 @@ Parts Make(Scene& scene, SkinUnlocker& unlocker, MenuSkinChoose& menu, GameState
     tester._lbName = parts.offer->_lootBox.Name;
     tester._lbIcon = parts.offer->_lootBox.Icon;
     tester._shelf = &shelf;
+    parts.tester = &tester;
     auto& trigger = manager.GetObject().AddComponent<LootBoxOfferTrigger>();
     trigger._offer = parts.offer;
     trigger._period = settings.OfferEveryWonBattles;

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 
 class GameStateManager;
+class LBTester;
 class LootBoxDialogWindow;
 class LootBoxManager;
 class LootBoxOfferTrigger;
@@ -27,6 +28,7 @@ struct Parts {
     Ref<SceneObject> overflow;
     Ref<LootBoxOpenedWindow> opened;
     Ref<LootBoxOfferTrigger> trigger;
+    Ref<LBTester> tester;
 };
 
 Parts Make(Scene& scene, SkinUnlocker& unlocker, MenuSkinChoose& menu, GameStateManager& state);

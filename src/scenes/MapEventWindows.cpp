@@ -177,10 +177,11 @@ ObjectTemplate DebugButton() {
     };
 }
 
-// Hidden, as every debug object; "popup.panel true" shows it.
+// Hidden until the map's debug panel (its "Map events") or "popup.panel true" shows it; the
+// panel is tall enough for every pop-up's button above its Close.
 PopUpShower& MakeDebugPanel(Scene& scene, std::vector<Ref<PopUp>> popUps) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Debug PopUps", c_debugOrder);
-    UiBuilder& panel = canvas.Panel("PopUp Panel", UiAnchors::Center({960, 900}));
+    UiBuilder& panel = canvas.Panel("PopUp Panel", UiAnchors::Center({960, 1120}));
     panel.Object().AddComponent<Image>().color = EventWindow::c_boxColor;
     SceneObject& list = panel.Element("Buttons", UiAnchors::Stretch(30));
     auto& grid = list.AddComponent<GridLayoutGroup>();

@@ -9,6 +9,7 @@
 #include "scenes/ShellSceneParts.h"
 #include "services/GDRPSystem.h"
 #include "services/LinkButton.h"
+#include "services/NotificationPermissionPrompt.h"
 #include "services/PlayerServicesSettings.h"
 #include "services/RateUsWindow.h"
 
@@ -25,6 +26,15 @@ constexpr Vector2 c_rateUsBoxSize{900, 760};
 constexpr Vector2 c_starSize{140, 140};
 constexpr float c_starStep = 160;
 constexpr Vector2 c_consentBoxSize{900, 820};
+// Under the consent panel, which it never shows over.
+constexpr int c_permissionOrder = 44;
+// The phone's own dialog look: light, with flat coloured answers.
+constexpr Color c_systemBoxColor{0.96f, 0.96f, 0.97f, 1};
+constexpr Color c_systemTextColor{0.12f, 0.12f, 0.14f, 1};
+constexpr Color c_systemAnswerColor{0.86f, 0.9f, 0.98f, 1};
+constexpr Color c_systemAnswerTextColor{0.1f, 0.35f, 0.8f, 1};
+constexpr Vector2 c_permissionBoxSize{860, 520};
+constexpr Vector2 c_permissionAnswerSize{680, 110};
 
 UiBuilder& MakeBox(UiBuilder& canvas, const char* name, Vector2 size) {
     UiBuilder& screen = canvas.Panel(name);
@@ -49,6 +59,14 @@ void MakeStars(UiBuilder& box, RateUsWindow& window, SceneObject& view, int stor
             if (stars >= storeFromStars) window.OpenStoreView();
         });
     }
+}
+
+void MakePermissionAnswer(UiBuilder& box, NotificationPermissionPrompt& prompt, const char* name,
+                          const char* text, bool allow, float y) {
+    Button& button = box.Button(name, text, UiAnchors::Center(c_permissionAnswerSize, {0, y}));
+    button.GetComponent<Image>()->color = c_systemAnswerColor;
+    button.GetObject().GetComponentInChildren<Text>()->color = c_systemAnswerTextColor;
+    button.onClick.AddListener([&prompt, allow] { prompt.Answer(allow); });
 }
 
 void MakeAnswers(UiBuilder& box, RateUsWindow& window, SceneObject& view) {
@@ -100,6 +118,25 @@ GDRPSystem& MakeConsent(Scene& scene, const PlayerServicesSettings& settings) {
     panel.SetActive(false);
     scene.DontDestroyOnLoad(canvas.Object());
     return consent;
+}
+
+NotificationPermissionPrompt& MakeNotificationPrompt(Scene& scene, GDRPSystem& consent) {
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Notification Permission", c_permissionOrder);
+    UiBuilder& screen = canvas.Panel("NotificationPermission");
+    screen.Object().AddComponent<Image>().color = c_dimColor;
+    UiBuilder& box = screen.Panel("Box", UiAnchors::Center(c_permissionBoxSize));
+    box.Object().AddComponent<Image>().color = c_systemBoxColor;
+    box.Label("Question", "Allow Borderfall to send you notifications?", UiAnchors::Top(160, 50),
+              48)
+        .color = c_systemTextColor;
+    auto& prompt = canvas.Object().AddComponent<NotificationPermissionPrompt>();
+    prompt._view = &screen.Object();
+    prompt._consent = &consent;
+    MakePermissionAnswer(box, prompt, "AllowNotifications", "Allow", true, -40);
+    MakePermissionAnswer(box, prompt, "DontAllowNotifications", "Don't allow", false, -170);
+    screen.Object().SetActive(false);
+    scene.DontDestroyOnLoad(canvas.Object());
+    return prompt;
 }
 
 void MakeLink(UiBuilder& panel, const char* name, const char* text, const std::string& url,

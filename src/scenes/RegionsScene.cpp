@@ -22,9 +22,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/store/PreferenceStore.h"
 #include "platform/services/IDevice.h"
 #include "platform/services/Services.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -34,6 +34,7 @@
 #include "replay/ReplayFile.h"
 #include "scenes/EconomySceneParts.h"
 #include "scenes/LootBoxWindows.h"
+#include "scenes/MapDebugPanel.h"
 #include "scenes/MapEventWindows.h"
 #include "scenes/MapSettingsWindow.h"
 #include "scenes/PlayerServiceWindows.h"
@@ -70,8 +71,8 @@
 #include "worldmap/InGameSettings.h"
 #include "worldmap/MapCameraSettings.h"
 #include "worldmap/MapTagInvader.h"
-#include "worldmap/PlayerMarker.h"
 #include "worldmap/PlayerBorderOutline.h"
+#include "worldmap/PlayerMarker.h"
 #include "worldmap/PlayerSkinRepaint.h"
 #include "worldmap/ProvinceBase.h"
 #include "worldmap/ProvinceUpgradeSystem.h"
@@ -754,6 +755,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         MakeEscapeCloser(scene, *settingsWindow.openButton);
         MakeMapPresentations(scene, *settingsWindow.menu);
         MakeLevelGates(parts);
+        MapDebugPanel::Make(scene, parts.events.shower.Get(), parts.lootBoxes.tester.Get());
         ShellSceneParts::MakeVersionLabel(mapUi);
         PlayerServiceWindows::MakeRateUs(scene, PlayerServicesSettings::Load());
         parts.tutorials = TutorialWindows::Make(

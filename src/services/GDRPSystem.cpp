@@ -29,6 +29,10 @@ bool GDRPSystem::Accepted() {
     return GetEngine().Saves().LoadBool(c_acceptedKey, false);
 }
 
+bool GDRPSystem::Showing() const {
+    return _panel && _panel->ActiveInHierarchy();
+}
+
 void GDRPSystem::ShowUnlessAccepted() {
     if (_panel && !Accepted()) _panel->SetActive(true);
 }

@@ -19,6 +19,8 @@ public:
     // Bound to the panel's accept button.
     void Accept();
     bool Accepted();
+    // The panel is on screen.
+    bool Showing() const;
 
 private:
     void Awake() override;

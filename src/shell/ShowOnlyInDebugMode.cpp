@@ -1,7 +1,10 @@
 #include "shell/ShowOnlyInDebugMode.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Services.h"
 
 void ShowOnlyInDebugMode::OnEnable() {
-    if (_observedGO) _observedGO->SetActive(false);
+    if (_observedGO && !GetEngine().GetServices().device->IsDebugBuild())
+        _observedGO->SetActive(false);
 }

@@ -1,5 +1,6 @@
-// Keeps a debug object hidden: switches it off each time this component is switched on, as a
-// release build never shows debug objects.
+// Keeps a debug object out of a release build: there it switches the object off each time this
+// component is switched on, as a release build never shows debug objects. A debug build leaves
+// it as the scene has it.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -59,6 +59,22 @@ std::filesystem::path GameProcess::WriteFile(const std::string& name,
     return path;
 }
 
+std::string GameProcess::FirstRunLines(const std::string& typed) {
+    return "waitfor 10 AcceptTerms\n"
+           "click AcceptTerms\n"
+           "waitfor 10 AcceptConsent\n"
+           "click AcceptConsent\n"
+           "waitfor 10 Search\n"
+           "click Search\n"
+           "type " +
+           typed +
+           "\n"
+           "wait 0.5\n"
+           "click Country France\n"
+           "wait 1\n"
+           "click StartButton\n";
+}
+
 nlohmann::json GameProcess::ReadJson(const std::string& name) const {
     std::ifstream in(File(name));
     return nlohmann::json::parse(in, nullptr, false);

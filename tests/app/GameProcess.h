@@ -28,6 +28,11 @@ public:
     nlohmann::json ReadJson(const std::string& name) const;
     const std::filesystem::path& DataDir() const { return _dataDir; }
 
+    // The script lines of a first start as a player plays it, up to the first battle: the terms
+    // and the data consent accepted, France found by typing `typed` in the search and picked,
+    // Start tapped.
+    static std::string FirstRunLines(const std::string& typed = "France");
+
 private:
     std::filesystem::path _dir, _dataDir;
 };

@@ -1,8 +1,9 @@
 // The kept map under a moving camera: a picture moved by whole pixels, with only the strips it
 // uncovers painted, must match the same view painted whole, however the moves add up; a camera
-// at rest is shown exactly; a zoom is painted whole every frame. The provinces here have no
-// borders: a border line cut at a strip's edge may step a pixel aside from the whole painting's
-// until the camera comes to rest.
+// at rest is shown exactly; a zoom shows the picture stretched, close to the view painted whole,
+// and paints the map whole only now and then. The provinces here have no borders: a border line
+// cut at a strip's edge may step a pixel aside from the whole painting's until the camera comes
+// to rest.
 #if BF_HAVE_FRONTEND
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include <SDL.h>
 
+#include "frontend/BackdropCache.h"
 #include "frontend/FramePainter.h"
 #include "frontend/SdlLibrary.h"
 #include "platform/core/EngineFixture.h"
@@ -35,6 +37,9 @@ protected:
     static constexpr int c_width = 96, c_height = 160;
     static constexpr float c_cameraSize = 5;
     static constexpr int c_edgeSlips = 4;
+    // A stretched picture moves the provinces' edges by a pixel or two: a few hundredths of the
+    // frame, along the edges only.
+    static constexpr float c_stretchedShare = 0.06f;
 
     BackdropScroll() {
         engine.GetScreen() = Screen{c_width, c_height};
@@ -136,7 +141,11 @@ TEST_P(BackdropScroll, MatchesTheSameViewPaintedWhole) {
     ASSERT_EQ(moved.size(), whole.size());
     if (c.stillFrames > 0)
         EXPECT_EQ(moved, whole);  // at rest, exactly the painted view
-    else {
+    else if (c.sizeFactor != 1) {
+        const Differences differences = Compare(moved, whole);
+        EXPECT_LE(float(differences.atEdges + differences.elsewhere),
+                  c_stretchedShare * float(c_width * c_height));
+    } else {
         // An edge through a pixel's centre may fall either side of it, the row's crossing being
         // worked out from another first row; anything more is a piece put in the wrong place.
         const Differences differences = Compare(moved, whole);
@@ -151,8 +160,46 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"FractionsAddingToWholePixels", 1.25f, -0.75f, 1, 8, 0},
                     MoveCase{"FarLeftAndDown", -37, -23, 1, 5, 0},
                     MoveCase{"FractionsThenAtRest", 0.3f, 0.7f, 1, 5, 1},
-                    MoveCase{"ZoomingIn", 0, 0, 0.9f, 4, 0},
+                    MoveCase{"ZoomingIn", 0, 0, 0.97f, 4, 0},
+                    MoveCase{"ZoomingOut", 0, 0, 1.03f, 4, 0},
+                    MoveCase{"ZoomingInWhileMoving", 1.5f, -2.25f, 0.95f, 6, 0},
+                    MoveCase{"ZoomingInThenAtRest", 0, 0, 0.9f, 4, 1},
                     MoveCase{"ZoomingOutThenAtRest", 0, 0, 1.1f, 4, 2}),
     [](const testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+// A pinch in and out again over many frames paints the map whole only when the stretched picture
+// no longer covers the view or grows too coarse, and the frame the view holds still paints it
+// sharp at the exact view.
+TEST(BackdropZoom, PaintsTheMapWholeOnlyNowAndThen) {
+    SdlLibrary sdl{SdlLibrary::Video::Offscreen};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 96, 160, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    std::vector<float> wholePaintings;  // the scale of each
+    {
+        BackdropCache cache(*renderer);
+        BackdropKey key{96, 160, {0, 0, -10}, 5, Color(0.1f, 0.2f, 0.6f), {}};
+        key.shapes.push_back({nullptr, {}, 0, {1, 1}, Color(1, 0, 0), false});
+        const auto paint = [&](const BackdropPart& part) {
+            if (part.area.width == 96 && part.area.height == 160)
+                wholePaintings.push_back(part.scale);
+        };
+        cache.Paint(key, paint);
+        cache.Paint(key, paint);  // held: kept from here on
+        const size_t atRest = wholePaintings.size();
+        // In by a third, then out past where the pinch began.
+        constexpr int c_framesIn = 40, c_framesOut = 60;
+        for (int frame = 0; frame < c_framesIn + c_framesOut; ++frame) {
+            key.cameraSize *= frame < c_framesIn ? 0.99f : 1.01f;
+            cache.Paint(key, paint);
+        }
+        EXPECT_LE(wholePaintings.size() - atRest, 3u);
+        const size_t pinched = wholePaintings.size();
+        cache.Paint(key, paint);  // the pinch has ended
+        ASSERT_EQ(wholePaintings.size(), pinched + 1);
+        EXPECT_EQ(wholePaintings.back(), 1.f);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
 }  // namespace
 #endif

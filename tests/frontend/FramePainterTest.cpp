@@ -3,7 +3,9 @@
 #if BF_HAVE_FRONTEND
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <utility>
 
 #include <SDL.h>
 
@@ -105,6 +107,62 @@ TEST_F(FramePainterTest, FilledImageShowsOnlyItsFill) {
     EXPECT_EQ(Pixel(20, 96).b, 255);
     EXPECT_EQ(Pixel(88, 96).b, 0);
 }
+
+// A share bar's fills lie stacked, the widest first, each narrower one drawn over it: every
+// share shows in its own colour, along the fill's direction, and a see-through layer over them
+// lets them all show through.
+struct StackedFillCase {
+    const char* name;
+    Image::FillMethod method;
+    int origin;  // 0 left or bottom, 1 right or top
+};
+
+class StackedFills : public FramePainterTest, public testing::WithParamInterface<StackedFillCase> {
+protected:
+    // Window pixel `along` of the way along the fill's direction, from where it starts.
+    Rgb Along(float along) const {
+        const float fromStart = GetParam().origin == 0 ? along : 1 - along;
+        return GetParam().method == Image::FillMethod::Vertical
+                   ? Pixel(c_width / 2, int(float(c_height) * (1 - fromStart)))
+                   : Pixel(int(float(c_width) * fromStart), c_height / 2);
+    }
+};
+
+TEST_P(StackedFills, EachShareShowsInItsColour) {
+    UiBuilder ui = UiBuilder::MakeCanvas(scene(), "Canvas");
+    const std::array<std::pair<float, Color>, 3> fills{
+        {{1.f, Color(1, 0, 0)}, {0.75f, Color(0, 1, 0)}, {0.25f, Color(0, 0, 1)}}};
+    for (const auto& [amount, color] : fills) {
+        Image& fill = ui.Image("Fill");
+        fill.color = color;
+        fill.type = Image::Type::Filled;
+        fill.fillMethod = GetParam().method;
+        fill.fillOrigin = GetParam().origin;
+        fill.SetFillAmount(amount);
+    }
+    Paint();
+    EXPECT_EQ(Along(0.1f).b, 255);
+    EXPECT_EQ(Along(0.26f).g, 255);  // just past the narrower fill's end
+    EXPECT_EQ(Along(0.5f).g, 255);
+    EXPECT_EQ(Along(0.76f).r, 255);
+    EXPECT_EQ(Along(0.9f).r, 255);
+    EXPECT_EQ(Along(0.9f).g, 0);
+    EXPECT_EQ(Along(0.99f).r, 255);  // to the far end
+
+    ui.Image("Veil").color = Color(0, 0, 0, 0.5f);
+    Paint();
+    EXPECT_NEAR(Along(0.1f).b, 128, 2);
+    EXPECT_NEAR(Along(0.5f).g, 128, 2);
+    EXPECT_NEAR(Along(0.9f).r, 128, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, StackedFills,
+    testing::Values(StackedFillCase{"FromTheLeft", Image::FillMethod::Horizontal, 0},
+                    StackedFillCase{"FromTheRight", Image::FillMethod::Horizontal, 1},
+                    StackedFillCase{"FromTheBottom", Image::FillMethod::Vertical, 0},
+                    StackedFillCase{"FromTheTop", Image::FillMethod::Vertical, 1}),
+    [](const testing::TestParamInfo<StackedFillCase>& info) { return info.param.name; });
 
 TEST_F(FramePainterTest, AdCardCoversTheGameWhileAnAdShows) {
     Square({0, 0, 0}, 4);

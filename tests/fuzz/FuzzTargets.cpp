@@ -105,9 +105,10 @@ void PreferenceStoreInput(const uint8_t* data, size_t size) {
 
 void NotificationStoreInput(const uint8_t* data, size_t size) {
     const fs::path file = Folder().Fresh("notifications.json", Text(data, size));
-    StandInNotifications centre(file, true);
+    StandInNotifications centre(file);
     centre.RegisterChannel({"main", "Main", "Game news"});
     centre.RequestPermission();
+    centre.AnswerPermission(true);
     centre.Scheduled();
     centre.DueNotifications(DateTime::FromUnixSeconds(DateTime::c_latestStored));
     const DateTime soon = DateTime::FromUnixSeconds(DateTime::c_earliestStored + 60);

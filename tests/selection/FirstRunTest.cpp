@@ -7,19 +7,8 @@
 
 TEST(FirstRun, PicksACountryFromTheListAndLandsOnTheWorldMapOwningIt) {
     const GameProcess game;
-    const auto script = game.WriteFile("first-run.txt",
-                                       "wait 2\n"
-                                       "click AcceptTerms\n"
-                                       "wait 1\n"
-                                       "click AcceptConsent\n"
-                                       "wait 2\n"
-                                       "click Search\n"
-                                       "type  fRa\n"
-                                       "wait 0.5\n"
-                                       "click Country France\n"
-                                       "wait 1\n"
-                                       "click StartButton\n"
-                                       "wait 2\n");
+    const auto script =
+        game.WriteFile("first-run.txt", GameProcess::FirstRunLines(" fRa") + "wait 2\n");
     const GameRun run =
         game.Run({"--script", script.string(), "--dump", game.File("first.json").string()});
     ASSERT_EQ(run.status, 0) << run.output;

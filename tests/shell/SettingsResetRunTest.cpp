@@ -8,19 +8,7 @@
 namespace {
 // A first run that picks France, so the next one continues a stored game.
 void StartAGame(const GameProcess& game) {
-    const auto script = game.WriteFile("first-run.txt",
-                                       "waitfor 10 AcceptTerms\n"
-                                       "click AcceptTerms\n"
-                                       "waitfor 10 AcceptConsent\n"
-                                       "click AcceptConsent\n"
-                                       "waitfor 10 Search\n"
-                                       "click Search\n"
-                                       "type France\n"
-                                       "wait 0.5\n"
-                                       "click Country France\n"
-                                       "wait 1\n"
-                                       "click StartButton\n"
-                                       "wait 2\n");
+    const auto script = game.WriteFile("first-run.txt", GameProcess::FirstRunLines() + "wait 2\n");
     const GameRun run =
         game.Run({"--script", script.string(), "--dump", game.File("stored.json").string()});
     ASSERT_EQ(run.status, 0) << run.output;

@@ -104,7 +104,7 @@ TEST_F(Behaviours, DisableIfLowLevelChecksEachTimeItIsSwitchedOn) {
     EXPECT_FALSE(panel.ActiveSelf());
 }
 
-TEST_F(Behaviours, DebugObjectsAreHiddenWheneverTheirWatcherWakes) {
+TEST_F(Behaviours, DebugObjectsAreHiddenWheneverTheirWatcherWakesInARelease) {
     SceneObject& debug = Make("Debug");
     SceneObject& watcher = Make("Watcher");
     watcher.SetActive(false);
@@ -116,6 +116,17 @@ TEST_F(Behaviours, DebugObjectsAreHiddenWheneverTheirWatcherWakes) {
     watcher.SetActive(false);
     watcher.SetActive(true);
     EXPECT_FALSE(debug.ActiveSelf());
+}
+
+TEST_F(Behaviours, DebugObjectsStayShownInADebugBuild) {
+    configureServices = [](ServiceSettings& services) { services.debugBuild = true; };
+    NewRun();
+    SceneObject& debug = Make("Debug");
+    SceneObject& watcher = Make("Watcher");
+    watcher.SetActive(false);
+    watcher.AddComponent<ShowOnlyInDebugMode>()._observedGO = &debug;
+    watcher.SetActive(true);
+    EXPECT_TRUE(debug.ActiveSelf());
 }
 
 TEST_F(Behaviours, VersionTextsReadTheApplicationVersion) {

@@ -18,33 +18,22 @@ TEST(FreshInstallTutorials, TheIntroTheArrowAndTheHandOnTheNextMap) {
     const GameProcess game;
     const std::string intro = game.File("intro.json").string();
     const std::string arrow = game.File("arrow.json").string();
-    const auto start = game.WriteFile("start.txt",
-                                      "waitfor 5 AcceptTerms\n"
-                                      "click AcceptTerms\n"
-                                      "waitfor 10 AcceptConsent\n"
-                                      "click AcceptConsent\n"
-                                      "wait 3\n"
-                                      "click Search\n"
-                                      "type France\n"
-                                      "wait 0.5\n"
-                                      "click Country France\n"
-                                      "wait 1\n"
-                                      "click StartButton\n"
-                                      "wait 5\n"
-                                      "dump " +
-                                          intro +
-                                          "\n"
-                                          "click IntroPanel\n"
-                                          "wait 0.5\n"
-                                          "dump " +
-                                          arrow +
-                                          "\n"
-                                          "key F1\n"
-                                          "wait 3\n"
-                                          "click WinNext\n"
-                                          "waitfor 30 Play\n"
-                                          "click Play\n"
-                                          "wait 2\n");
+    const auto start = game.WriteFile("start.txt", GameProcess::FirstRunLines() +
+                                                       "wait 5\n"
+                                                       "dump " +
+                                                       intro +
+                                                       "\n"
+                                                       "click IntroPanel\n"
+                                                       "wait 0.5\n"
+                                                       "dump " +
+                                                       arrow +
+                                                       "\n"
+                                                       "key F1\n"
+                                                       "wait 3\n"
+                                                       "click WinNext\n"
+                                                       "waitfor 30 Play\n"
+                                                       "click Play\n"
+                                                       "wait 2\n");
     const GameRun first = game.Run(
         {"--seed", "2", "--script", start.string(), "--dump", game.File("hand.json").string()});
     ASSERT_EQ(first.status, 0) << first.output;

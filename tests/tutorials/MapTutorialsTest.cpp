@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "../scenes/RegionsSceneFixture.h"
 #include "battle/GameManager.h"
 #include "economy/Money.h"
 #include "platform/assets/Resources.h"
-#include "platform/core/EngineFixture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
@@ -36,48 +36,13 @@ using Tamber::Balance::GameManager;
 
 namespace {
 
-constexpr const char* c_country = "France";
 // The levels the shell data gives the tutorials.
 constexpr int c_handLevel = 1;
 constexpr int c_powerLevel = 2;
 constexpr int c_nukeLevel = 4;
 
-std::filesystem::path GameAssets() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-}
-
-class MapTutorials : public EngineFixture {
+class MapTutorials : public RegionsSceneFixture {
 protected:
-    MapTutorials() {
-        if (Resources::Root() != GameAssets()) Resources::SetRoot(GameAssets());
-        SkinArray::Unload();
-        GameManager::CurrentRegion = nullptr;
-        CameraToRegion::IsAllowFOV = false;
-        engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
-        ChooseCountry();
-    }
-    ~MapTutorials() override {
-        RegionFractionsSystem::OnRegionsStart.RemoveAll();
-        SkinSystem::OnSkinUpdate.RemoveAllListeners();
-        SkinArray::Unload();
-        CameraToRegion::IsCameraZoom = false;
-        GameManager::CurrentRegion = nullptr;
-    }
-
-    void ChooseCountry() {
-        SaveDataRegion record;
-        for (const auto& region : WorldMapData::Get().Regions)
-            if (region.Name == c_country)
-                for (size_t i = 0; i < region.Provinces.size(); ++i) {
-                    record.ProvChanges.push_back({int32_t(i), 0});
-                    record.ProvPower.push_back(0);
-                    record.ProvIncome.push_back(0);
-                    record.ProvinceZombieDeffence.push_back(0);
-                }
-        SaveRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), record);
-        engine.Saves().SaveBool(WorldMapKeys::TutorEnd, true);
-    }
-
     // The map opens at `level`, with that level's start already seen (no gift window).
     void LoadMap(int level) {
         Level::SetCurrent(level);
@@ -87,34 +52,21 @@ protected:
         Seconds(1);
     }
     void TapPlay() {
-        Tap({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
         ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
     }
 
-    void Tap(Vector2 at) {
-        Input& input = engine.GetInput();
-        input.FeedMouseMove(at.x, at.y);
-        input.FeedMouseButton(0, true);
-        Frames(1);
-        input.FeedMouseButton(0, false);
-        Frames(2);
-    }
     void Click(const std::string& name) {
-        const auto elements = UiElements::List(engine);
-        const UiElementInfo* element = UiElements::Find(elements, name);
+        const UiElementInfo* element = Shown(name);
         ASSERT_TRUE(element) << name;
-        Tap(element->screenRect.Center());
+        TapScreen(element->screenRect.Center());
     }
     // The text of the step tutorial's panel on screen; empty when none shows.
     std::string Step() {
-        const auto elements = UiElements::List(engine);
-        const UiElementInfo* text = UiElements::Find(elements, "TutorialText");
+        const UiElementInfo* text = Shown("TutorialText");
         return text ? text->text : "";
     }
-    bool HandShown() {
-        const auto elements = UiElements::List(engine);
-        return UiElements::Find(elements, "Finger") != nullptr;
-    }
+    bool HandShown() { return Shown("Finger") != nullptr; }
     // The camera is brought over an attack button, as a player drags the map there, and it is
     // tapped.
     void TapAttack() {
@@ -125,7 +77,7 @@ protected:
         const Vector3 at = targets->ProvButtons.front()->GetTransform().Position();
         CameraToRegion::PutMainCameraOver(engine, at);
         Frames(1);
-        Tap(Camera::Main(engine)->WorldToScreenPoint(at).XY());
+        TapScreen(Camera::Main(engine)->WorldToScreenPoint(at).XY());
     }
     ProvinceUpgradeSystem& Provinces() {
         return *engine.GetScene().FindObjectOfType<ProvinceUpgradeSystem>();
@@ -217,7 +169,7 @@ TEST_F(MapTutorials, ThePowerTutorialWalksToTheAttackAndIsPassedByTheBattle) {
     LoadMap(c_powerLevel);
     TapPlay();
     WaitForCamera();
-    Tap({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+    TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
     Seconds(1);
     ASSERT_EQ(Step(), "Upgrade power!");
     ASSERT_TRUE(Provinces().PanelShown());
@@ -247,7 +199,7 @@ TEST_F(MapTutorials, ATapOnTheProvincesMarkerLeavesItsPanelOpen) {
     TapPlay();
     WaitForCamera();
     const ProvincePtr chosen = RegionFractionsSystem::Instance->Fractions.front().Provinces.front();
-    Tap(Camera::Main(engine)->WorldToScreenPoint(chosen->Pos()).XY());
+    TapScreen(Camera::Main(engine)->WorldToScreenPoint(chosen->Pos()).XY());
     Seconds(1);
     EXPECT_EQ(Step(), "Upgrade power!");
     EXPECT_TRUE(Provinces().PanelShown());

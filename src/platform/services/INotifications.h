@@ -29,7 +29,8 @@ public:
     virtual ~INotifications() = default;
 
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-    // Asks the player the first time; later calls give the remembered answer without asking.
+    // Asks the player the first time, whose answer may come later (HasPermission then tells
+    // it); later calls give the remembered answer without asking.
     virtual bool RequestPermission() = 0;
     virtual bool HasPermission() const = 0;
 

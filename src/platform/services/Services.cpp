@@ -4,7 +4,6 @@
 #include "platform/services/FileAnalytics.h"
 #include "platform/services/StandInDevice.h"
 #include "platform/services/StandInHaptics.h"
-#include "platform/services/StandInNotifications.h"
 
 // The failure paths of the ads played on demand: "ad.policy nofill" and the game's ad buttons go
 // dark, a request closes without reward.
@@ -23,7 +22,7 @@ void Services::AddStandInCommands() {
 Services Services::StandIns(const ServiceSettings& settings,
                             const std::filesystem::path& dataFolder, const Clock& clock) {
     Services s;
-    s.device = std::make_unique<StandInDevice>(settings.applicationVersion);
+    s.device = std::make_unique<StandInDevice>(settings.applicationVersion, settings.debugBuild);
     const auto analyticsFile = dataFolder / FileAnalytics::DefaultFileName;
     s.analytics = std::make_unique<FileAnalytics>(analyticsFile, "analytics", clock);
     s.impressions = std::make_unique<FileAnalytics>(analyticsFile, "impressions", clock);
@@ -33,8 +32,10 @@ Services Services::StandIns(const ServiceSettings& settings,
     s.publisher =
         std::make_unique<StandInPublisherKit>(settings.publisher, *s.ads, *s.analytics,
                                               dataFolder / StandInPublisherKit::DefaultFileName);
-    s.notifications = std::make_unique<StandInNotifications>(
-        dataFolder / StandInNotifications::DefaultFileName, settings.grantNotificationPermission);
+    auto notifications =
+        std::make_unique<StandInNotifications>(dataFolder / StandInNotifications::DefaultFileName);
+    s.standInNotifications = notifications.get();
+    s.notifications = std::move(notifications);
     s.storeReview = std::make_unique<StandInStoreReview>(settings.review, *s.device);
     s.haptics = std::make_unique<StandInHaptics>();
     return s;

@@ -17,6 +17,7 @@
 #include "platform/services/IPublisherKit.h"
 #include "platform/services/IStoreReview.h"
 #include "platform/services/StandInAdMediation.h"
+#include "platform/services/StandInNotifications.h"
 #include "platform/services/StandInPublisherKit.h"
 #include "platform/services/StandInStoreReview.h"
 
@@ -25,7 +26,7 @@ struct ServiceSettings {
     StandInPublisherSettings publisher;
     StandInReviewSettings review;
     std::string applicationVersion;
-    bool grantNotificationPermission = true;  // the player's answer when first asked
+    bool debugBuild = false;
 };
 
 struct Services {
@@ -42,6 +43,9 @@ struct Services {
     StandInAdMediation* standInAds = nullptr;
     std::unique_ptr<IPublisherKit> publisher;
     std::unique_ptr<INotifications> notifications;
+    // The same centre when it is the stand-in, whose permission prompt the game draws; null in a
+    // phone build, where the phone draws its own.
+    StandInNotifications* standInNotifications = nullptr;
     std::unique_ptr<IStoreReview> storeReview;
     std::unique_ptr<IHaptics> haptics;
     DebugConsole console;

@@ -1,5 +1,5 @@
-// The stand-in device: reachability set by the caller, the version given at start, and
-// addresses checked and logged instead of opened.
+// The stand-in device: reachability set by the caller, the version and the build kind given at
+// start, and addresses checked and logged instead of opened.
 #pragma once
 
 #include <string>
@@ -8,12 +8,14 @@
 
 class StandInDevice final : public IDevice {
 public:
-    explicit StandInDevice(std::string applicationVersion, bool reachable = true)
-        : _version(std::move(applicationVersion)), _reachable(reachable) {}
+    explicit StandInDevice(std::string applicationVersion, bool debugBuild = false,
+                           bool reachable = true)
+        : _version(std::move(applicationVersion)), _debugBuild(debugBuild), _reachable(reachable) {}
 
     bool IsReachable() const override { return _reachable; }
     void SetReachable(bool reachable) { _reachable = reachable; }
     std::string ApplicationVersion() const override { return _version; }
+    bool IsDebugBuild() const override { return _debugBuild; }
     bool OpenAddress(const std::string& address) override;
     const std::string& LastOpenedAddress() const { return _lastOpened; }
 
@@ -23,6 +25,7 @@ public:
 
 private:
     std::string _version;
+    bool _debugBuild;
     bool _reachable;
     std::string _lastOpened;
 };

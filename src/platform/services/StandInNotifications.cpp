@@ -56,8 +56,8 @@ Notification FromJson(const json& j) {
 }
 }  // namespace
 
-StandInNotifications::StandInNotifications(std::filesystem::path file, bool grantPermission)
-    : _file(std::move(file), kFormat, kVersion), _grantPermission(grantPermission) {
+StandInNotifications::StandInNotifications(std::filesystem::path file)
+    : _file(std::move(file), kFormat, kVersion) {
     Read();
 }
 
@@ -91,14 +91,22 @@ void StandInNotifications::RegisterChannel(const NotificationChannel& channel) {
     _channels.insert(channel.id);
 }
 
+// Stored as asked at once, so a game that ends before the answer never asks again.
 bool StandInNotifications::RequestPermission() {
     if (_permissionAsked) return _permissionGranted;
     _permissionAsked = true;
-    _permissionGranted = _grantPermission;
-    Log::Info(std::string("Notification permission asked: ") +
-              (_permissionGranted ? "granted" : "denied"));
+    _permissionPending = true;
+    Log::Info("Notification permission asked");
     Write();
-    return _permissionGranted;
+    return false;
+}
+
+void StandInNotifications::AnswerPermission(bool allow) {
+    if (!_permissionPending) return;
+    _permissionPending = false;
+    _permissionGranted = allow;
+    Log::Info(std::string("Notification permission ") + (allow ? "granted" : "denied"));
+    Write();
 }
 
 int StandInNotifications::Schedule(const Notification& notification) {

@@ -2,6 +2,8 @@
 // notifications come out once, in firing order.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/core/Log.h"
 #include "platform/services/StandInNotifications.h"
 #include "platform/store/TempFolder.h"
@@ -13,11 +15,13 @@ class NotificationsTest : public testing::Test {
 protected:
     NotificationsTest() { Log::Clear(); }
     std::filesystem::path File() const { return folder / StandInNotifications::DefaultFileName; }
-    // A centre as the game sets it up at start: its channel registered, the permission asked.
-    std::unique_ptr<StandInNotifications> Open(bool grant = true) {
-        auto centre = std::make_unique<StandInNotifications>(File(), grant);
+    // A centre as the game sets it up at start: its channel registered, the permission asked
+    // and, when the prompt is up, answered so (or left open).
+    std::unique_ptr<StandInNotifications> Open(std::optional<bool> answer = true) {
+        auto centre = std::make_unique<StandInNotifications>(File());
         centre->RegisterChannel({"main", "Main", "Game news"});
         centre->RequestPermission();
+        if (answer) centre->AnswerPermission(*answer);
         return centre;
     }
     static Notification At(const std::string& title, double secondsFromNow) {
@@ -78,6 +82,32 @@ TEST_F(NotificationsTest, PermissionIsAskedOnceAndRemembered) {
     EXPECT_TRUE(first->Scheduled().empty());
 
     auto later = Open(true);  // would say yes now, but is not asked again
+    EXPECT_FALSE(later->PermissionPending());
+    EXPECT_FALSE(later->HasPermission());
+}
+
+// The answer comes from the prompt, after the question; it is kept across a restart.
+TEST_F(NotificationsTest, AnAllowGivenAtThePromptIsKeptAcrossARestart) {
+    auto first = Open(std::nullopt);
+    EXPECT_TRUE(first->PermissionPending());
+    EXPECT_FALSE(first->HasPermission()) << "not granted before the answer";
+    first->AnswerPermission(true);
+    EXPECT_FALSE(first->PermissionPending());
+    first->AnswerPermission(false);  // no question open: changes nothing
+    EXPECT_TRUE(first->HasPermission());
+
+    auto later = Open(std::nullopt);
+    EXPECT_FALSE(later->PermissionPending());
+    EXPECT_TRUE(later->HasPermission());
+    later->Schedule(At("seen", 0));
+    EXPECT_EQ(later->DueNotifications(kNow).size(), 1u);
+}
+
+TEST_F(NotificationsTest, AQuestionLeftOpenAtTheEndIsNeverAskedAgain) {
+    Open(std::nullopt);
+    auto later = Open(std::nullopt);
+    EXPECT_TRUE(later->PermissionAsked());
+    EXPECT_FALSE(later->PermissionPending());
     EXPECT_FALSE(later->HasPermission());
 }
 
