@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 
 #include "battle/GameManager.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "replay/ReplayFile.h"
 #include "scenes/RegionsScene.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/EnemyAttackPopUp.h"
@@ -762,7 +764,15 @@ void Autoplay::BattleEnded() {
     _battleEnded = true;
     _battle.won = Level::Current() > _battle.level;
     _battle.provincesAtEnd = PlayerProvinces();
+    _battle.replay = KeptReplay();
     StepForward();
+}
+
+// The scene keeps the replay as the battle ends, before its end screen shows.
+std::string Autoplay::KeptReplay() const {
+    const std::filesystem::path newest = ReplayFile::Newest(_engine.DataDir());
+    return newest.empty() ? std::string()
+                          : newest.lexically_relative(_engine.DataDir()).generic_string();
 }
 
 void Autoplay::MapVisited() {

@@ -106,6 +106,7 @@ private:
     void Observe();
     void BattleBegan();
     void BattleEnded();
+    std::string KeptReplay() const;
     void MapVisited();
     void NoteCaptures();
     void StepForward();

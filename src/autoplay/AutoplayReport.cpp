@@ -19,6 +19,7 @@ void AutoplayReport::BattleEnded(const Battle& battle) {
         _out << (it == battle.sounds.begin() ? ", heard " : ", ") << it->first << " " << it->second;
     for (size_t i = 0; i < battle.tutorials.size(); ++i)
         _out << (i == 0 ? ", followed the tutorials " : ", ") << battle.tutorials[i];
+    if (!battle.replay.empty()) _out << ", replay " << battle.replay;
     if (battle.zombieShare)
         _out << ", zombies " << std::fixed << std::setprecision(1) << *battle.zombieShare * 100
              << std::defaultfloat << "% of the world";

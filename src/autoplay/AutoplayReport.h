@@ -34,6 +34,8 @@ public:
         bool allIn = false;
         // The tutorials whose steps the bot followed in the battle and the visit after it.
         std::vector<std::string> tutorials;
+        // The battle's replay file, under the data folder ("replays/battle-000003.json").
+        std::string replay;
     };
     struct Totals {
         int level = 0;

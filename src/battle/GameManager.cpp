@@ -80,6 +80,7 @@ void GameManager::HideKingBalls() {
 
 bool GameManager::WinRunningBattle() {
     if (!CurrentRegion) return false;
+    OnDebugWin.Invoke();
     StartRoutine(Win());
     return true;
 }

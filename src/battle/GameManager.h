@@ -35,6 +35,8 @@ public:
     // The battle's area is chosen and its nodes are about to be laid out: the last moment before
     // the battle's own random draws, where a recording takes its start state.
     Event<Region&> OnAreaChosen;
+    // The debug win (F1, the console) has started the running battle's win.
+    Event<> OnDebugWin;
     Event<> OnBattleStartEvent;
     Event<> OnWinEvent;
     Event<> OnLoseEvent;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameError.h"
 #include "platform/core/Random.h"
+#include "platform/input/KeyCode.h"
 
 using nlohmann::json;
 
@@ -46,6 +47,14 @@ json PointerJson(const RecordedPointer& p) {
 RecordedPointer PointerFrom(const json& row) {
     return {row.at(0).get<int64_t>(), row.at(1).get<float>(), row.at(2).get<float>(),
             row.at(3).get<bool>()};
+}
+
+json KeyJson(const RecordedKey& k) {
+    return json::array({k.frame, k.key});
+}
+
+RecordedKey KeyFrom(const json& row) {
+    return {row.at(0).get<int64_t>(), row.at(1).get<std::string>()};
 }
 
 json BoardJson(const BoardCheck& check) {
@@ -93,18 +102,31 @@ void BattleRecord::AddFrameTime(float seconds) {
 }
 
 json BattleRecord::ToJson() const {
-    json provinces = json::array(), pointerRows = json::array(), times = json::array(),
-         boardRows = json::array();
+    json provinces = json::array(), pointerRows = json::array(), keyRows = json::array(),
+         times = json::array(), boardRows = json::array();
     for (const RecordedProvince& p : area)
         provinces.push_back(json::array({p.x, p.y, p.fraction, p.power}));
     for (const RecordedPointer& p : pointer) pointerRows.push_back(PointerJson(p));
+    for (const RecordedKey& k : keys) keyRows.push_back(KeyJson(k));
     for (const RecordedFrameTimes& run : frameTimes)
         times.push_back(json::array({run.seconds, run.frames}));
     for (const BoardCheck& check : boards) boardRows.push_back(BoardJson(check));
-    return {{"build", build},         {"random", randomState}, {"level", level},
-            {"areaName", areaName},   {"area", provinces},     {"upgrades", upgrades},
-            {"pointer", pointerRows}, {"frameTimes", times},   {"boards", boardRows},
-            {"endFrame", endFrame},   {"outcome", outcome}};
+    return {{"build", build},
+            {"random", randomState},
+            {"level", level},
+            {"areaName", areaName},
+            {"area", provinces},
+            {"upgrades", upgrades},
+            {"powerMultiplier", powerMultiplier},
+            {"fixedPhase", fixedPhase},
+            {"fractionCounts", fractionCounts},
+            {"camera", json::array({cameraX, cameraY, cameraZ, cameraSize})},
+            {"pointer", pointerRows},
+            {"keys", keyRows},
+            {"frameTimes", times},
+            {"boards", boardRows},
+            {"endFrame", endFrame},
+            {"outcome", outcome}};
 }
 
 BattleRecord BattleRecord::FromJson(const json& entries) {
@@ -114,13 +136,22 @@ BattleRecord BattleRecord::FromJson(const json& entries) {
     record.level = Get<int>(entries, "level");
     record.areaName = Get<std::string>(entries, "areaName");
     record.upgrades = Get<std::map<std::string, int>>(entries, "upgrades");
+    record.powerMultiplier = Get<float>(entries, "powerMultiplier");
+    record.fixedPhase = Get<double>(entries, "fixedPhase");
+    record.fractionCounts = Get<std::vector<std::pair<int, int>>>(entries, "fractionCounts");
     record.endFrame = Get<int64_t>(entries, "endFrame");
     record.outcome = Get<std::string>(entries, "outcome");
     try {
         for (const json& p : Field(entries, "area"))
             record.area.push_back({p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<int>(),
                                    p.at(3).get<int>()});
+        const json& camera = Field(entries, "camera");
+        record.cameraX = camera.at(0).get<float>();
+        record.cameraY = camera.at(1).get<float>();
+        record.cameraZ = camera.at(2).get<float>();
+        record.cameraSize = camera.at(3).get<float>();
         for (const json& p : Field(entries, "pointer")) record.pointer.push_back(PointerFrom(p));
+        for (const json& k : Field(entries, "keys")) record.keys.push_back(KeyFrom(k));
         for (const json& run : Field(entries, "frameTimes"))
             record.frameTimes.push_back({run.at(0).get<float>(), run.at(1).get<int64_t>()});
         for (const json& row : Field(entries, "boards")) record.boards.push_back(BoardFrom(row));
@@ -129,6 +160,9 @@ BattleRecord BattleRecord::FromJson(const json& entries) {
     }
     if (Random check; !check.SetState(record.randomState))
         throw GameError("the replay's random generator state is malformed");
+    for (const RecordedKey& key : record.keys)
+        if (KeyCodeFromName(key.key) == KeyCode::None)
+            throw GameError("the replay presses an unknown key \"" + key.key + "\"");
     if (record.outcome != "win" && record.outcome != "lose")
         throw GameError("the replay's outcome \"" + record.outcome + "\" is neither win nor lose");
     if (record.endFrame <= 0 || record.endFrame != record.FrameCount())

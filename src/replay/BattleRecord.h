@@ -1,12 +1,13 @@
 // One recorded battle: where it started (the game's random generator, the level, the area with
-// its owners and province powers, the upgrade levels), the player's pointer frame by frame, the
-// length of every frame and the board once a second, and how it ended. Enough to play the battle
-// again and prove it went the same way.
+// its owners and province powers, the upgrade levels), the player's pointer frame by frame and the
+// keys pressed, the length of every frame and the board once a second, and how it ended. Enough to
+// play the battle again and prove it went the same way.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,6 +26,14 @@ struct RecordedPointer {
     float x = 0, y = 0;
     bool down = false;
     bool operator==(const RecordedPointer&) const = default;
+};
+
+// A key the battle reads, pressed on one battle frame: the debug win (F1, or the console's win,
+// which a replay presses as F1).
+struct RecordedKey {
+    int64_t frame = 0;
+    std::string key;  // the key's name, "F1"
+    bool operator==(const RecordedKey&) const = default;
 };
 
 // `frames` frames in a row that each lasted `seconds`.
@@ -57,7 +66,18 @@ struct BattleRecord {
     std::string areaName;
     std::vector<RecordedProvince> area;
     std::map<std::string, int> upgrades;  // upgrade code -> stored level
+    float powerMultiplier = 1;            // what a province's power is worth (a virus lowers it)
+    // Game seconds the physics steps were behind the game's clock before the battle's first
+    // frame: where its steps fall among its frames.
+    double fixedPhase = 0;
+    // The battle's count of nodes per fraction as the launch found it, in its order: it keeps
+    // the fractions of earlier battles, and the battle AI hands out its agents by it.
+    std::vector<std::pair<int, int>> fractionCounts;
+    // Where the camera stood as the battle was launched: its move onto the area starts there,
+    // and the player's pointer reaches the board through it.
+    float cameraX = 0, cameraY = 0, cameraZ = 0, cameraSize = 0;
     std::vector<RecordedPointer> pointer;
+    std::vector<RecordedKey> keys;
     std::vector<RecordedFrameTimes> frameTimes;
     std::vector<BoardCheck> boards;  // once a second, and the last frame's
     int64_t endFrame = 0;

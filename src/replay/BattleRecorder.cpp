@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/Node.h"
+#include "economy/BalanceSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -20,6 +21,8 @@ void BattleRecorder::Bind(GameManager& manager, Camera& camera, std::string buil
     _camera = &camera;
     _build = std::move(build);
     manager.OnAreaChosen.AddListener([this](Region& area) { Begin(area); });
+    manager.OnBattleStartEvent.AddListener([this] { AwaitFirstFrame(); });
+    manager.OnDebugWin.AddListener([this] { CaptureKey("F1"); });
     manager.OnWinEvent.AddListener([this] { End("win"); });
     manager.OnLoseEvent.AddListener([this] { End("lose"); });
 }
@@ -33,11 +36,16 @@ void BattleRecorder::Begin(const Region& area) {
     _record.areaName = area.GetObject().Name();
     for (const auto& province : area.Provinces) {
         const Vector3 at = province->ProvinceObject->GetTransform().Position();
-        const size_t index = size_t(province->id);
-        const int power =
-            index < area.SaveData.ProvPower.size() ? area.SaveData.ProvPower[index] : 0;
-        _record.area.push_back({at.x, at.y, province->Fraction, power});
+        // A battle area gathers provinces of several regions: each keeps its power in its own.
+        _record.area.push_back({at.x, at.y, province->Fraction, province->PowerLevel()});
     }
+    _record.powerMultiplier = BalanceSetting::PowerMultiplier();
+    _record.fractionCounts = GameManager::FractionCount.Entries();
+    const Vector3 camera = _camera->GetTransform().Position();
+    _record.cameraX = camera.x;
+    _record.cameraY = camera.y;
+    _record.cameraZ = camera.z;
+    _record.cameraSize = _camera->orthographicSize;
     for (const char* code : c_upgradeCodes)
         _record.upgrades[code] = engine.Prefs().GetInt(std::string(code) + "_Upgrade");
     _startFrame = engine.GetTime().frameCount;
@@ -45,6 +53,24 @@ void BattleRecorder::Begin(const Region& area) {
     _seconds = 0;
     _nextCheck = c_checkSeconds;
     _recording = true;
+}
+
+// A battle launched by a tap comes alive in the tap's own frame (the tap is handled before the
+// frame's starts), one launched from a frame's update in the next. The battle's frames count
+// from the one in which its bases start, which is the first frame a replay plays after its
+// launch: a base's first count change after the launch comes from its start.
+void BattleRecorder::AwaitFirstFrame() {
+    if (!_recording || _manager->Nodes.empty() || !_manager->Nodes.front()) return;
+    const Ref<BattleRecorder> self(this);
+    _manager->Nodes.front()->OnUnitCountChange.AddListener([self, battle = ++_battles](int) {
+        if (!self || battle != self->_battles || self->_firstFrameKnown) return;
+        self->_firstFrameKnown = true;
+        const Time& time = self->GetTime();
+        self->_startFrame = time.frameCount - 1;
+        // The clock has counted this frame already, the physics steps not yet.
+        self->_record.fixedPhase = time.time - time.deltaTime - time.fixedTime;
+    });
+    _firstFrameKnown = false;
 }
 
 int64_t BattleRecorder::Frame() const {
@@ -74,6 +100,11 @@ void BattleRecorder::CaptureFrame() {
     const RecordedPointer* last = _record.pointer.empty() ? nullptr : &_record.pointer.back();
     if (!last || last->x != now.x || last->y != now.y || last->down != now.down)
         _record.pointer.push_back(now);
+}
+
+// A replay presses the key before the frame it was pressed on, as the player's pointer.
+void BattleRecorder::CaptureKey(const char* key) {
+    if (_recording) _record.keys.push_back({Frame(), key});
 }
 
 void BattleRecorder::CaptureBoard() {

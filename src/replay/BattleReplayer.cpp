@@ -1,16 +1,14 @@
 #include "replay/BattleReplayer.h"
 
-#include <memory>
-
 #include "battle/GameManager.h"
+#include "economy/BalanceSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/store/PreferenceStore.h"
+#include "replay/BattleArea.h"
 #include "replay/BattleRecorder.h"
 #include "worldmap/model/Level.h"
-#include "worldmap/model/Region.h"
 #include "worldmap/model/WorldState.h"
 
 using Tamber::Balance::GameManager;
@@ -41,37 +39,39 @@ BattleReplayer::BattleReplayer(Engine& engine, GameManager& manager, Camera& cam
 void BattleReplayer::Start(const BattleRecord& record) {
     _record = record;
     _nextPointer = 0;
+    _nextKey = 0;
     Level::SetCurrent(record.level);
     for (const auto& [code, level] : record.upgrades)
         _engine.Prefs().SetInt(code + "_Upgrade", level);
+    BalanceSetting::SetPowerMultiplier(record.powerMultiplier);
     // Before the check recorder takes its start state from the same event.
-    _manager.OnAreaChosen.AddListener(
-        [this](Region&) { _engine.GetRandom().SetState(_record.randomState); });
+    _manager.OnAreaChosen.AddListener([this](Region&) { RestoreLaunchState(); });
     BattleRecorder& check =
         _engine.GetScene().CreateObject("ReplayCheck").AddComponent<BattleRecorder>();
     check.Bind(_manager, _camera, record.build);
     _check = &check;
-    GameManager::LunchBattle(MakeArea());
+    _camera.GetTransform().SetPosition(Vector3(record.cameraX, record.cameraY, record.cameraZ));
+    _camera.orthographicSize = record.cameraSize;
+    MatchFixedPhase();
+    GameManager::LunchBattle(
+        BattleArea::Make(_engine.GetScene(), _world, _record.areaName, _record.area));
 }
 
-Region& BattleReplayer::MakeArea() {
-    SceneObject& object = _engine.GetScene().CreateObject(_record.areaName);
-    Region& region = object.AddComponent<Region>();
-    for (const RecordedProvince& entry : _record.area) {
-        SceneObject& shape = _engine.GetScene().CreateObject("Province", &object);
-        shape.GetTransform().SetPosition(Vector3(entry.x, entry.y, 0));
-        auto province = std::make_shared<Province>();
-        province->ProvinceObject = &shape;
-        province->ProvinceSprite = &shape.AddComponent<SpriteRenderer>();
-        province->Fraction = entry.fraction;
-        province->ParentRegion = &region;
-        province->id = int(region.Provinces.size());
-        region.Provinces.push_back(province);
-        region.SaveData.ProvPower.push_back(entry.power);
-    }
-    region.FixPosition();
-    _world.Regions.push_back(&region);
-    return region;
+void BattleReplayer::RestoreLaunchState() {
+    _engine.GetRandom().SetState(_record.randomState);
+    GameManager::FractionCount.Clear();
+    for (const auto& [fraction, count] : _record.fractionCounts)
+        GameManager::FractionCount[fraction] = count;
+}
+
+// One frame before the launch brings the physics steps as far behind the clock as they were
+// before the recorded battle's first frame, so they fall on the same frames of the battle.
+void BattleReplayer::MatchFixedPhase() {
+    const Time& time = _engine.GetTime();
+    const double behind = time.time - time.fixedTime;
+    double frame = _record.fixedPhase - behind;
+    while (frame < 0) frame += time.fixedDeltaTime;
+    if (frame > 0) _engine.Tick(float(frame));
 }
 
 bool BattleReplayer::Over() const {
@@ -83,6 +83,7 @@ bool BattleReplayer::Step() {
     if (Over()) return false;
     const int64_t frame = _check->Frame() + 1;
     FeedPointer(frame);
+    FeedKeys(frame);
     _engine.Tick(_record.FrameSeconds(frame));
     return !Over();
 }
@@ -96,6 +97,18 @@ void BattleReplayer::FeedPointer(int64_t frame) {
     Input& input = _engine.GetInput();
     input.FeedMouseMove(screen.x, screen.y);
     if (input.GetMouseButton(0) != pointer.down) input.FeedMouseButton(0, pointer.down);
+}
+
+// Lets go of the keys pressed on the frame before and presses the ones recorded for this one.
+void BattleReplayer::FeedKeys(int64_t frame) {
+    Input& input = _engine.GetInput();
+    for (KeyCode key : _held) input.FeedKey(key, false);
+    _held.clear();
+    for (; _nextKey < _record.keys.size() && _record.keys[_nextKey].frame <= frame; ++_nextKey) {
+        const KeyCode key = KeyCodeFromName(_record.keys[_nextKey].key);
+        input.FeedKey(key, true);
+        _held.push_back(key);
+    }
 }
 
 // The first board check of the replay that is not the recorded one, as text; empty while they

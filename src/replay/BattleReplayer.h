@@ -6,13 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/input/KeyCode.h"
 #include "replay/BattleRecord.h"
 
 class Camera;
 class Engine;
-class Region;
 class WorldState;
 class BattleRecorder;
 namespace Tamber::Balance {
@@ -40,8 +41,11 @@ public:
     ReplayVerdict Play(const BattleRecord& record);
 
 private:
-    Region& MakeArea();
+    // What the launch found, set as the recorded battle's launch found it.
+    void RestoreLaunchState();
+    void MatchFixedPhase();
     void FeedPointer(int64_t frame);
+    void FeedKeys(int64_t frame);
     std::string FirstDifference() const;
 
     Engine& _engine;
@@ -51,4 +55,6 @@ private:
     BattleRecord _record;
     Ref<BattleRecorder> _check;
     size_t _nextPointer = 0;
+    size_t _nextKey = 0;
+    std::vector<KeyCode> _held;
 };

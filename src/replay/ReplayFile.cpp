@@ -42,6 +42,18 @@ long long NumberOf(const fs::path& path) {
     return std::stoll(name.substr(std::string(c_prefix).size()));
 }
 
+// Brings the entries of an older layout up to this one, a step at a time.
+void Upgrade(json& entries, int layout) {
+    if (layout < 2 && entries.is_object()) {
+        entries["keys"] = json::array();            // the first layout kept no keys
+        entries["powerMultiplier"] = 1;             // nor the worth of a province's power
+        entries["fixedPhase"] = 0;                  // nor where the physics steps fell
+        entries["fractionCounts"] = json::array();  // nor the counts of earlier battles
+        entries["camera"] = {0, 0, 0, 5};           // nor the camera's place
+        layout = 2;
+    }
+}
+
 json ParseWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw GameError("cannot open " + path.string());
@@ -62,6 +74,11 @@ fs::path ReplayFile::Keep(const fs::path& dataDir, const BattleRecord& record) {
     if (!file.Write(record.ToJson())) return {};
     DropOldest(folder);
     return path;
+}
+
+fs::path ReplayFile::Newest(const fs::path& dataDir) {
+    const std::vector<fs::path> kept = Replays(dataDir / c_folder);
+    return kept.empty() ? fs::path() : kept.back();
 }
 
 fs::path ReplayFile::NextPath(const fs::path& folder) {
@@ -87,10 +104,12 @@ ReplayRead ReplayFile::Read(const fs::path& path, const std::string& version) {
         const json document = ParseWhole(path);
         if (!document.is_object() || document.value("format", json()) != c_format)
             throw GameError(path.string() + " is not a replay of this game");
-        if (document.value("version", json()) != c_layout)
-            throw GameError(path.string() + " is a replay of another layout (" +
-                            document.value("version", json()).dump() + ")");
-        const json& entries = document.value("entries", json::object());
+        const json layout = document.value("version", json());
+        if (!layout.is_number_integer() || layout.get<int>() < 1 || layout.get<int>() > c_layout)
+            throw GameError(path.string() + " is a replay of another layout (" + layout.dump() +
+                            ")");
+        json entries = document.value("entries", json::object());
+        Upgrade(entries, layout.get<int>());
         const std::string build = entries.value("build", std::string());
         if (build != version)
             throw GameError(path.string() + " was recorded by Borderfall " +

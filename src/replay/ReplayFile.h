@@ -17,7 +17,7 @@ struct ReplayRead {
 class ReplayFile {
 public:
     static constexpr const char* c_format = "borderfall-replay";
-    static constexpr int c_layout = 1;
+    static constexpr int c_layout = 2;  // 2: keys, the power's worth, the steps' phase
     static constexpr int c_kept = 20;
     static constexpr const char* c_folder = "replays";
 
@@ -25,6 +25,8 @@ public:
     // beyond the last 20. Returns the file written, or an empty path when writing failed.
     static std::filesystem::path Keep(const std::filesystem::path& dataDir,
                                       const BattleRecord& record);
+    // The newest replay kept under `dataDir`, or an empty path when none is.
+    static std::filesystem::path Newest(const std::filesystem::path& dataDir);
     // Reads a file for playing with the build `version`; never changes it.
     static ReplayRead Read(const std::filesystem::path& path, const std::string& version);
 

@@ -5,7 +5,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "replay/BattleArea.h"
 #include "worldmap/CameraZoom.h"
 #include "worldmap/RegionFractionsSystem.h"
 
@@ -37,23 +37,10 @@ void BattleFixture::BuildBattle(const BattleSceneSettings& settings) {
 }
 
 Region& BattleFixture::MakeArea(const std::vector<AreaProvince>& provinces, const char* name) {
-    SceneObject& object = scene().CreateObject(name);
-    Region& region = object.AddComponent<Region>();
-    for (const AreaProvince& entry : provinces) {
-        SceneObject& shape = scene().CreateObject("Province", &object);
-        shape.GetTransform().SetPosition(entry.position);
-        auto province = std::make_shared<Province>();
-        province->ProvinceObject = &shape;
-        province->ProvinceSprite = &shape.AddComponent<SpriteRenderer>();
-        province->Fraction = entry.fraction;
-        province->ParentRegion = &region;
-        province->id = int(region.Provinces.size());
-        region.Provinces.push_back(province);
-        region.SaveData.ProvPower.push_back(entry.power);
-    }
-    region.FixPosition();
-    parts.regions->Regions.push_back(&region);
-    return region;
+    std::vector<RecordedProvince> area;
+    for (const AreaProvince& entry : provinces)
+        area.push_back({entry.position.x, entry.position.y, entry.fraction, entry.power});
+    return BattleArea::Make(scene(), *parts.regions, name, area);
 }
 
 void BattleFixture::Launch(Region& area) {

@@ -7,11 +7,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleFixture.h"
 #include "economy/BalanceSetting.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "replay/BattleRecorder.h"
 #include "replay/BattleReplayer.h"
 #include "replay/ReplayFile.h"
@@ -38,6 +40,9 @@ struct RecordedBattleCase {
     std::vector<AreaProvince> area;
     std::vector<ScriptedDrag> drags;
     const char* outcome;
+    int debugWin = 0;  // the frame F1 is pressed on, none at 0
+    // The count of nodes per fraction that earlier battles of the run left behind.
+    std::vector<std::pair<int, int>> earlierCounts = {};
 };
 
 void PrintTo(const RecordedBattleCase& c, std::ostream* os) {
@@ -69,6 +74,14 @@ const std::vector<RecordedBattleCase> c_battles = {
      {{30, {0, 1, 2}}},
      "win"},
     {"Lost", true, {{{-2, 0}, 0, 0}, {{0, 1}, 1, 8}, {{0, -1}, 1, 8}, {{2, 0}, 1, 8}}, {}, "lose"},
+    {"DebugWin", false, {{{-1, 0}, 0, 0}, {{1, 0}, 1, 6}}, {}, "win", 60},
+    {"LostAfterEarlierBattles",
+     true,
+     {{{-2, 0}, 0, 0}, {{0, 1}, 1, 8}, {{0, -1}, 2, 8}, {{2, 0}, 2, 8}},
+     {},
+     "lose",
+     0,
+     {{7, 0}, {2, 1}}},
 };
 
 class RecordedBattle : public BattleFixture,
@@ -77,6 +90,8 @@ protected:
     BattleRecord RecordBattle(const RecordedBattleCase& c) {
         Level::SetCurrent(1);
         BuildBattle(Settings(c.aggressive));
+        for (const auto& [fraction, count] : c.earlierCounts)
+            GameManager::FractionCount[fraction] = count;
         BattleRecorder& recorder = scene().CreateObject("Recorder").AddComponent<BattleRecorder>();
         recorder.Bind(Manager(), *parts.camera, c_build);
         Launch(c.area);
@@ -86,8 +101,16 @@ protected:
             for (size_t node : drag.path) path.push_back(NodeAt(node).WorldPosition());
             if (!recorder.Finished()) Drag(path);
         }
+        if (c.debugWin) PressF1On(recorder, c.debugWin);
         while (!recorder.Finished() && recorder.Frame() < c_maxFrames) Frames(1);
         return recorder.Record();
+    }
+
+    void PressF1On(const BattleRecorder& recorder, int frame) {
+        while (recorder.Frame() + 1 < frame && !recorder.Finished()) Frames(1);
+        engine.GetInput().FeedKey(KeyCode::F1, true);
+        Frames(1);
+        engine.GetInput().FeedKey(KeyCode::F1, false);
     }
 
     // A fresh engine with the same battle scene, as `borderfall --replay` starts.
@@ -137,6 +160,18 @@ TEST_P(RecordedBattle, WithoutThePlayersInputSaysWhereItWentApart) {
     EXPECT_FALSE(verdict.same);
     EXPECT_NE(verdict.text.find("went apart at frame"), std::string::npos) << verdict.text;
     EXPECT_NE(verdict.text.find("node"), std::string::npos) << verdict.text;
+}
+
+// The debug win is a key the replay presses too: without it the battle does not end as recorded.
+TEST_P(RecordedBattle, WithoutTheDebugWinGoesApart) {
+    const RecordedBattleCase& c = GetParam();
+    if (!c.debugWin) GTEST_SKIP() << "no debug win";
+    BattleRecord record = RecordBattle(c);
+    ASSERT_EQ(record.keys, (std::vector<RecordedKey>{{c.debugWin, "F1"}}));
+    record.keys.clear();
+    const ReplayVerdict verdict = Replay(record, c.aggressive);
+    EXPECT_FALSE(verdict.same);
+    EXPECT_NE(verdict.text.find("no outcome, recorded win"), std::string::npos) << verdict.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, RecordedBattle, testing::ValuesIn(c_battles),

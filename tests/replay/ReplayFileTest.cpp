@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Random.h"
 #include "replay/ReplayFile.h"
 
@@ -25,6 +27,7 @@ BattleRecord SmallRecord() {
     record.area = {{-1, 0, 0, 2}, {1, 0, 1, 0}};
     record.upgrades = {{"Production", 2}, {"StartUnit", 1}};
     record.pointer = {{3, -1, 0, true}, {9, 1, 0, false}};
+    record.keys = {{2, "F1"}};
     record.AddFrameTime(1.f / 60);
     record.AddFrameTime(1.f / 60);
     record.AddFrameTime(0.02f);
@@ -70,8 +73,10 @@ const RefusedCase c_refused[] = {
      "do not add up"},
     {"NotAReplay", [](const fs::path& p) { Replace(p, "borderfall-replay", "borderfall-save"); },
      "is not a replay"},
-    {"AnotherLayout", [](const fs::path& p) { Replace(p, "\"version\": 1", "\"version\": 2"); },
+    {"AnotherLayout", [](const fs::path& p) { Replace(p, "\"version\": 2", "\"version\": 3"); },
      "another layout"},
+    {"UnknownKey", [](const fs::path& p) { Replace(p, "\"F1\"", "\"F99\""); },
+     "presses an unknown key \"F99\""},
 };
 
 class ReplayFileTest : public testing::Test {
@@ -97,6 +102,23 @@ TEST_F(ReplayFileTest, ReadsBackTheRecordItKept) {
     ASSERT_FALSE(file.empty());
     const ReplayRead read = ReplayFile::Read(file, c_build);
     ASSERT_TRUE(read.Ok()) << read.error;
+    EXPECT_EQ(read.record, record);
+}
+
+// The first layout kept no keys nor the launch's state: its files still read, as records
+// without a key pressed and with the state a fresh battle scene has.
+TEST_F(ReplayFileTest, ReadsAFileOfTheFirstLayoutAsOneWithoutKeys) {
+    BattleRecord record = SmallRecord();
+    const fs::path file = ReplayFile::Keep(folder, record);
+    nlohmann::json document = nlohmann::json::parse(Text(file));
+    document["version"] = 1;
+    for (const char* added : {"keys", "powerMultiplier", "fixedPhase", "fractionCounts", "camera"})
+        document["entries"].erase(added);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << document.dump();
+    const ReplayRead read = ReplayFile::Read(file, c_build);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    record.keys.clear();
+    record.cameraSize = 5;  // the battle camera's own size
     EXPECT_EQ(read.record, record);
 }
 
