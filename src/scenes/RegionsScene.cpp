@@ -61,6 +61,9 @@
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
 #include "skins/catalogue/TerritoryPalette.h"
+#include "tutorials/LockedDuringTutorials.h"
+#include "tutorials/TutorialNukeWar.h"
+#include "tutorials/TutorialProvinceUpgrade.h"
 #include "worldmap/AIGlobalMapManager.h"
 #include "worldmap/BannerSpace.h"
 #include "worldmap/BotProvinceUpgrade.h"
@@ -783,11 +786,13 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         MakeEscapeCloser(scene, *settingsWindow.openButton);
         MakeMapPresentations(scene, *settingsWindow.menu);
         MakeLevelGates(parts);
+        const MapDebugPanel::Parts debug =
+            MapDebugPanel::Make(scene, parts.events.shower.Get(), parts.lootBoxes.tester.Get());
         HideMapControlsInBattle(
             *parts.battle.state,
             {campaign._zoomButton, &settingsWindow.openButton->GetObject(),
-             parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr});
-        MapDebugPanel::Make(scene, parts.events.shower.Get(), parts.lootBoxes.tester.Get());
+             parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr,
+             debug.openButton});
         ShellSceneParts::MakeVersionLabel(mapUi);
         PlayerServiceWindows::MakeRateUs(scene, PlayerServicesSettings::Load());
         parts.tutorials = TutorialWindows::Make(
@@ -795,6 +800,9 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
              parts.economy.provinces, parts.economy.hud,
              parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr,
              parts.economy.upgradesButton});
+        // Escape opens the settings only through their button, so the lock covers it too.
+        settingsWindow.openButton->GetObject().AddComponent<LockedDuringTutorials>()._tutorials = {
+            parts.tutorials.nuke.Get(), parts.tutorials.provinceUpgrade.Get()};
     }
     return parts;
 }

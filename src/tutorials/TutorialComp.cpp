@@ -67,6 +67,10 @@ std::string TutorialComp::PassedKey(const std::string& key) {
     return key + "-t-passsed";
 }
 
+bool TutorialComp::PanelShown() const {
+    return _panel && _panel->ActiveInHierarchy();
+}
+
 void TutorialComp::ArrowToPoint() {
     const Camera* camera = Camera::Main(GetEngine());
     if (!camera || !_arrow) return;

@@ -62,6 +62,8 @@ public:
     // The point the steps aim at, on the map; the arrow's place on the canvas.
     Vector3 PointRaw() const { return _pointRaw; }
     bool KeyIsValid() const { return _keyIsValid; }
+    // A step of the tutorial is on screen.
+    bool PanelShown() const;
 
 protected:
     void Awake() override;

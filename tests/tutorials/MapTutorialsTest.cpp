@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../scenes/RegionsSceneFixture.h"
 #include "battle/GameManager.h"
 #include "economy/Money.h"
 #include "platform/assets/Resources.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/render/Camera.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/SaveStore.h"
@@ -84,6 +87,12 @@ protected:
     }
     void WaitForCamera() {
         for (int i = 0; i < 600 && CameraToRegion::IsCameraZoom; ++i) Frames(1);
+    }
+    void PressEscape() {
+        engine.GetInput().FeedKey(KeyCode::Escape, true);
+        Frames(1);
+        engine.GetInput().FeedKey(KeyCode::Escape, false);
+        Frames(2);
     }
 };
 
@@ -264,6 +273,69 @@ TEST_F(MapTutorials, TheNukeTutorialPointsAtATargetOnceTheNukeIsArmed) {
     EXPECT_EQ(Step(), "Tap on enemy province!");
     EXPECT_TRUE(UiElements::Find(UiElements::List(engine), "TutorialArrow") ||
                 UiElements::Find(UiElements::List(engine), "Picture"));
+}
+
+// --- The settings while a step shows ------------------------------------------------------------
+
+// The steps follow the player's touches: a settings window opened over them would let those
+// touches open the province's panel above it, out of reach of its "Back". While a step shows,
+// neither the Settings button nor Escape opens the window, and the step goes on.
+struct SettingsCase {
+    const char* name;
+    int level;
+    // The taps that bring the tutorial to the step, after the map's play control.
+    std::vector<const char*> taps;
+    const char* step;
+};
+
+class SettingsDuringAStep : public MapTutorials,
+                            public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(SettingsDuringAStep, NeitherTheButtonNorEscapeOpensTheWindow) {
+    const SettingsCase& c = GetParam();
+    LoadMap(c.level);
+    TapPlay();
+    WaitForCamera();
+    for (const char* tap : c.taps) {
+        if (std::string(tap) == "map")
+            TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+        else
+            Click(tap);
+        Seconds(1);
+    }
+    ASSERT_EQ(Step(), c.step);
+    const UiElementInfo* open = Shown("OpenSettings");
+    ASSERT_TRUE(open);
+    TapScreen(open->screenRect.Center());
+    Seconds(1);
+    EXPECT_FALSE(Shown("SettingsBack"));
+    PressEscape();
+    EXPECT_FALSE(Shown("SettingsBack"));
+    EXPECT_NE(Step(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsDuringAStep,
+    testing::Values(SettingsCase{"ClickOnProvince", c_powerLevel, {}, "Click on province!"},
+                    SettingsCase{"UpgradePower", c_powerLevel, {"map"}, "Upgrade power!"},
+                    SettingsCase{
+                        "AttackEnemy", c_powerLevel, {"map", "ProvincePower"}, "Attack Enemy!"},
+                    SettingsCase{"UseNuke", c_nukeLevel, {}, "Click to use nuke!"},
+                    SettingsCase{"NukeTarget", c_nukeLevel, {"Nuke"}, "Tap on enemy province!"}),
+    [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+
+// Once the tutorial is passed the same button opens the settings, and "Back" leaves them.
+TEST_F(MapTutorials, TheSettingsOpenAgainOnceTheTutorialIsPassed) {
+    engine.Saves().SaveBool(TutorialComp::PassedKey("TutorialProvinceUpgrade"), true);
+    LoadMap(c_powerLevel);
+    TapPlay();
+    ASSERT_EQ(Step(), "");
+    Click("OpenSettings");
+    Seconds(1);
+    ASSERT_TRUE(Shown("SettingsBack"));
+    Click("SettingsBack");
+    Seconds(1);
+    EXPECT_FALSE(Shown("SettingsBack"));
 }
 
 }  // namespace

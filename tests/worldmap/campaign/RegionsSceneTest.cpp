@@ -639,6 +639,23 @@ TEST_F(RegionsSceneRun, TheMapsControlsHideDuringABattle) {
     for (const char* control : controls) EXPECT_TRUE(Shown(control)) << control;
 }
 
+// The debug build's Debug button goes with them: it would stand over the battle board.
+TEST_F(RegionsSceneRun, TheDebugButtonHidesDuringABattle) {
+    Level::SetCurrent(3);
+    Load();
+    SceneObject* open = nullptr;
+    for (const auto& object : engine.GetScene().Objects())
+        if (object->Name() == "OpenDebug") open = object.get();
+    ASSERT_NE(open, nullptr);
+    AttackFirstTarget();
+    ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Province);
+    Frames(1);
+    EXPECT_FALSE(open->ActiveSelf());
+    GameStateManager::SetState(GameState::Region);
+    Frames(1);
+    EXPECT_TRUE(open->ActiveSelf());
+}
+
 // The decorative balls come out over the large countries once the map has started.
 TEST_F(RegionsSceneRun, TheMapStartScattersTheDecorativeBalls) {
     Load();
