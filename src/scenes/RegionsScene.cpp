@@ -800,9 +800,10 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
              parts.economy.provinces, parts.economy.hud,
              parts.skins.openButton ? &parts.skins.openButton->GetObject() : nullptr,
              parts.economy.upgradesButton});
+        // Only the power tutorial's steps follow any touch; the nuke tutorial waits for its button.
         // Escape opens the settings only through their button, so the lock covers it too.
         settingsWindow.openButton->GetObject().AddComponent<LockedDuringTutorials>()._tutorials = {
-            parts.tutorials.nuke.Get(), parts.tutorials.provinceUpgrade.Get()};
+            parts.tutorials.provinceUpgrade.Get()};
     }
     return parts;
 }

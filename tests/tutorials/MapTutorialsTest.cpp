@@ -277,21 +277,23 @@ TEST_F(MapTutorials, TheNukeTutorialPointsAtATargetOnceTheNukeIsArmed) {
 
 // --- The settings while a step shows ------------------------------------------------------------
 
-// The steps follow the player's touches: a settings window opened over them would let those
-// touches open the province's panel above it, out of reach of its "Back". While a step shows,
-// neither the Settings button nor Escape opens the window, and the step goes on.
+// The power tutorial's steps follow the player's touches: a settings window opened over them would
+// let those touches open the province's panel above it, out of reach of its "Back". While such a
+// step shows, neither the Settings button nor Escape opens the window, and the step goes on. The
+// nuke tutorial follows only the nuke button and the strike, so the settings come and go over it.
 struct SettingsCase {
     const char* name;
     int level;
     // The taps that bring the tutorial to the step, after the map's play control.
     std::vector<const char*> taps;
     const char* step;
+    bool locked;
 };
 
 class SettingsDuringAStep : public MapTutorials,
                             public testing::WithParamInterface<SettingsCase> {};
 
-TEST_P(SettingsDuringAStep, NeitherTheButtonNorEscapeOpensTheWindow) {
+TEST_P(SettingsDuringAStep, OpenOnlyWhereAStepCannotCoverThem) {
     const SettingsCase& c = GetParam();
     LoadMap(c.level);
     TapPlay();
@@ -308,20 +310,28 @@ TEST_P(SettingsDuringAStep, NeitherTheButtonNorEscapeOpensTheWindow) {
     ASSERT_TRUE(open);
     TapScreen(open->screenRect.Center());
     Seconds(1);
+    if (c.locked) {
+        EXPECT_FALSE(Shown("SettingsBack"));
+        PressEscape();
+        EXPECT_FALSE(Shown("SettingsBack"));
+        EXPECT_NE(Step(), "");
+        return;
+    }
+    ASSERT_TRUE(Shown("SettingsBack"));
+    Click("SettingsBack");
+    Seconds(1);
     EXPECT_FALSE(Shown("SettingsBack"));
-    PressEscape();
-    EXPECT_FALSE(Shown("SettingsBack"));
-    EXPECT_NE(Step(), "");
+    EXPECT_EQ(Step(), c.step);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsDuringAStep,
-    testing::Values(SettingsCase{"ClickOnProvince", c_powerLevel, {}, "Click on province!"},
-                    SettingsCase{"UpgradePower", c_powerLevel, {"map"}, "Upgrade power!"},
-                    SettingsCase{
-                        "AttackEnemy", c_powerLevel, {"map", "ProvincePower"}, "Attack Enemy!"},
-                    SettingsCase{"UseNuke", c_nukeLevel, {}, "Click to use nuke!"},
-                    SettingsCase{"NukeTarget", c_nukeLevel, {"Nuke"}, "Tap on enemy province!"}),
+    testing::Values(
+        SettingsCase{"ClickOnProvince", c_powerLevel, {}, "Click on province!", true},
+        SettingsCase{"UpgradePower", c_powerLevel, {"map"}, "Upgrade power!", true},
+        SettingsCase{"AttackEnemy", c_powerLevel, {"map", "ProvincePower"}, "Attack Enemy!", true},
+        SettingsCase{"UseNuke", c_nukeLevel, {}, "Click to use nuke!", false},
+        SettingsCase{"NukeTarget", c_nukeLevel, {"Nuke"}, "Tap on enemy province!", false}),
     [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
 
 // Once the tutorial is passed the same button opens the settings, and "Back" leaves them.
