@@ -489,17 +489,23 @@ bool Autoplay::VisitSkinMenu() {
 }
 
 // Once a run the settings are opened from the map, a switch is turned off and on again, and the
-// window is left by its Back button.
+// window is left by its Back button. A window that opens over them (the level's gift comes a
+// moment after the map starts) would take those taps: it is answered first. The visit is over
+// once the settings are closed.
 bool Autoplay::VisitSettings() {
     if (_settingsSeen) return false;
     if (_screen.NamedButton(c_settingsBack)) {
+        if (!_screen.PopUpName().empty()) return false;
         if (_settingsTaps < 2) {
             ++_settingsTaps;
             return TapIfShown(_screen.NamedButton(c_settingsSwitch));
         }
+        return TapIfShown(_screen.NamedButton(c_settingsBack));
+    }
+    if (_settingsTaps == 2) {
         _settingsSeen = true;
         _report.Settings(Level::Current(), std::string(c_settingsSwitch) + " off and on again");
-        return TapIfShown(_screen.NamedButton(c_settingsBack));
+        return false;
     }
     if (_settingsOpened || !MapIdle()) return false;
     _settingsOpened = TapIfShown(_screen.NamedButton(c_openSettings));
