@@ -12,7 +12,7 @@ import statistics
 import sys
 
 STEP_COUNTS = (50, 150, 300, 600, 1200)
-TIME_UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+TIME_UNITS = {"ns": 1e-9, "us": 1e-6, "µs": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
 def step(count, allPairs=False):
@@ -45,7 +45,7 @@ FIGURES = [
     ("autoplay 10 battles seed 7: wall", ("autoplay", "wall"), "s", None),
     ("autoplay 10 battles seed 7: CPU", ("autoplay", "cpu"), "s", None),
     ("autoplay 10 battles seed 7: game time", ("autoplay", "game"), "s", None),
-    ("autoplay 10 battles seed 7: speed", ("autoplay", "speed"), "x real time", (">=", 1000)),
+    ("autoplay 10 battles seed 7: speed", ("autoplay", "speed"), "x", (">=", 1000)),
     ("save file writes / 10 battles", ("strace", "save_writes"), "", None),
     ("fsyncs / 10 battles", ("strace", "fsyncs"), "", None),
 ]
@@ -53,8 +53,8 @@ for count in STEP_COUNTS:
     game = f"battle step {count} units"
     brute = f"battle step {count} units, every pair tested"
     FIGURES += [
-        (game, ("bench", "BattleStepBench", step(count), ("time", "us")), "us", None),
-        (brute, ("bench", "BattleStepBench", step(count, True), ("time", "us")), "us", None),
+        (game, ("bench", "BattleStepBench", step(count), ("time", "µs")), "µs", None),
+        (brute, ("bench", "BattleStepBench", step(count, True), ("time", "µs")), "µs", None),
         (f"battle step {count} units / every pair", ("ratio", game, brute), "", ("<=", 1.0)),
     ]
 FIGURES += [
@@ -68,12 +68,12 @@ FIGURES += [
      ("<=", 4)),
     ("map frame, whole world", ("bench", "RenderWorldBench", map_frame(0), ("time", "ms")), "ms",
      ("<=", 4)),
-    ("neighbour query France", ("bench", "NeighbourQueryBench", query("France"), ("time", "us")),
-     "us", ("<=", 5)),
-    ("neighbour query China", ("bench", "NeighbourQueryBench", query("China"), ("time", "us")),
-     "us", ("<=", 5)),
+    ("neighbour query France", ("bench", "NeighbourQueryBench", query("France"), ("time", "µs")),
+     "µs", ("<=", 5)),
+    ("neighbour query China", ("bench", "NeighbourQueryBench", query("China"), ("time", "µs")),
+     "µs", ("<=", 5)),
     ("neighbour query worst region",
-     ("bench", "NeighbourQueryBench", query("Worst"), ("time", "us")), "us", ("<=", 5)),
+     ("bench", "NeighbourQueryBench", query("Worst"), ("time", "µs")), "µs", ("<=", 5)),
     ("campaign start France", ("bench", "CampaignStartBench", campaign("France"), ("time", "ms")),
      "ms", ("<=", 16.6)),
     ("campaign start Russia", ("bench", "CampaignStartBench", campaign("Russia"), ("time", "ms")),
@@ -153,28 +153,40 @@ def metric(run, how):
     return value / how[2] if how[0] == "per" else value
 
 
+class Figure:
+    """One figure of one commit: its value in every round, the benchmark it came from, and
+    what is missing when it has no value."""
+
+    def __init__(self, rounds, name=None, missing=None):
+        self.rounds, self.name, self.missing = rounds, name, missing
+
+    def median(self):
+        return statistics.median(self.rounds) if self.rounds else None
+
+
 def values(runs, source, figures):
-    """The figure's value in every round of one commit, and the benchmark name it came from."""
     kind = source[0]
     if kind == "autoplay":
-        return [a[source[1]] for a in runs.autoplay if a], None
+        return Figure([a[source[1]] for a in runs.autoplay if a], missing="no autoplay summary")
     if kind == "strace":
-        return ([runs.strace[source[1]]] if source[1] in runs.strace else []), None
+        found = [runs.strace[source[1]]] if source[1] in runs.strace else []
+        return Figure(found, missing="no strace run")
     if kind == "ratio":
-        (a, name), (b, _) = values(runs, figures[source[1]], figures), \
-            values(runs, figures[source[2]], figures)
-        return [x / y for x, y in zip(a, b) if x is not None and y], name
+        a, b = values(runs, figures[source[1]], figures), values(runs, figures[source[2]], figures)
+        ratios = [x / y for x, y in zip(a.rounds, b.rounds) if y]
+        return Figure(ratios, a.name, a.missing if not a.rounds else b.missing)
     program, names, how = source[1:]
     name = runs.bench_name(program, names)
     if not name:
-        return [], None
+        return Figure([], missing=f"no `{names[0]}`")
     found = [runs.bench_round(program, r).get(name) for r in range(1, runs.rounds + 1)]
-    return [metric(f, how) for f in found if f and metric(f, how) is not None], name
+    measured = [metric(f, how) for f in found if f and metric(f, how) is not None]
+    return Figure(measured, name, f"`{name}` has no `{how[1]}`")
 
 
 def show(value, unit):
     text = f"{value:.3g}" if abs(value) < 1000 else f"{value:.0f}"
-    return f"{text} {unit}".strip()
+    return f"{text}{unit}" if unit == "x" else f"{text} {unit}".strip()
 
 
 def aim_text(aim, unit):
@@ -235,23 +247,24 @@ def main():
           f"(save writes and fsyncs: one run under strace each).\n")
     print("| figure | before | after | after/before | aim | met? | note |")
     print("|---|---|---|---|---|---|---|")
+    games = [statistics.median(v) if v else None for v in
+             ([a["game"] for a in runs.autoplay if a] for runs in (before, after))]
     for label, source, unit, aim in FIGURES:
-        b, bname = values(before, source, figures)
-        a, aname = values(after, source, figures)
-        bm = statistics.median(b) if b else None
-        am = statistics.median(a) if a else None
+        b, a = values(before, source, figures), values(after, source, figures)
+        bm, am = b.median(), a.median()
         names = source[2] if source[0] == "bench" else None
-        notes = []
         if source[0] == "ratio":
             names = figures[source[1]][2]
-        if names and bname and bname != names[0]:
-            notes.append(f"before: older bench `{bname}`")
+        notes = []
+        if bm is not None and names and b.name != names[0]:
+            notes.append(f"before: older bench `{b.name}`")
         program = bench_program(source, figures)
         if program in changed and bm is not None and am is not None:
             notes.append("bench changed between the commits")
-        missing = lambda commit: (f"no `{names[0]}` in {commit}" if names else f"none in {commit}")
-        bcell = show(bm, unit) if bm is not None else missing(before_commit)
-        acell = show(am, unit) if am is not None else missing(after_commit)
+        if source[0] == "autoplay" and None not in games and games[0] != games[1]:
+            notes.append("the two played different games (game time differs)")
+        bcell = show(bm, unit) if bm is not None else f"{b.missing} in {before_commit}"
+        acell = show(am, unit) if am is not None else f"{a.missing} in {after_commit}"
         ratio = f"{am / bm:.2f}" if bm and am is not None else "—"
         print(f"| {label} | {bcell} | {acell} | {ratio} | {aim_text(aim, unit)} | "
               f"{met(aim, am)} | {'; '.join(notes)} |")
