@@ -44,16 +44,18 @@ BENCHMARK(AiTurn)->Unit(benchmark::kMillisecond);
 void AiTurnAsPlayed(benchmark::State& state) {
     RealMap map(c_level);
     int64_t waited = 0;
-    double longestFrame = 0;
+    double longestFrames = 0;  // each turn's longest frame, added up
     for (auto _ : state) {
         const RoutineHandle turn = map.ai->StartRoutine(map.ai->BotTurnAsync());
+        double longest = 0;
         while (map.ai->IsRoutineRunning(turn)) {
             const Clock::time_point start = Clock::now();
             map.engine.Tick(float(c_frameSeconds));
-            longestFrame =
-                std::max(longestFrame, std::chrono::duration<double>(Clock::now() - start).count());
+            longest =
+                std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
             ++waited;
         }
+        longestFrames += longest;
         state.PauseTiming();
         Log::Clear();
         state.ResumeTiming();
@@ -63,8 +65,10 @@ void AiTurnAsPlayed(benchmark::State& state) {
     // of them costs.
     state.counters["frames_the_player_waits"] =
         benchmark::Counter(double(waited), benchmark::Counter::kAvgIterations);
-    // The turn is spread over those frames so that none of them holds up the player's 60 fps.
-    state.counters["longest_frame_ms"] = longestFrame * 1e3;
+    // The turn is spread over those frames so that none of them holds up the player's 60 fps:
+    // the longest of a turn's frames, on average over the turns.
+    state.counters["longest_frame_ms"] =
+        benchmark::Counter(longestFrames * 1e3, benchmark::Counter::kAvgIterations);
     state.SetLabel("the longest frame waited: aim 16.6 ms");
     state.counters["file_writes"] = benchmark::Counter(double(map.engine.Saves().FileWrites()),
                                                        benchmark::Counter::kAvgIterations);

@@ -154,34 +154,34 @@ def metric(run, how):
 
 
 class Figure:
-    """One figure of one commit: its value in every round, the benchmark it came from, and
-    what is missing when it has no value."""
+    """One figure of one commit: its value in every round (None where a round has none), the
+    benchmark it came from, and what is missing when it has no value at all."""
 
     def __init__(self, rounds, name=None, missing=None):
         self.rounds, self.name, self.missing = rounds, name, missing
 
     def median(self):
-        return statistics.median(self.rounds) if self.rounds else None
+        found = [v for v in self.rounds if v is not None]
+        return statistics.median(found) if found else None
 
 
 def values(runs, source, figures):
     kind = source[0]
     if kind == "autoplay":
-        return Figure([a[source[1]] for a in runs.autoplay if a], missing="no autoplay summary")
+        return Figure([a and a[source[1]] for a in runs.autoplay], missing="no autoplay summary")
     if kind == "strace":
         found = [runs.strace[source[1]]] if source[1] in runs.strace else []
         return Figure(found, missing="no strace run")
     if kind == "ratio":
         a, b = values(runs, figures[source[1]], figures), values(runs, figures[source[2]], figures)
-        ratios = [x / y for x, y in zip(a.rounds, b.rounds) if y]
-        return Figure(ratios, a.name, a.missing if not a.rounds else b.missing)
+        ratios = [x / y if x is not None and y else None for x, y in zip(a.rounds, b.rounds)]
+        return Figure(ratios, a.name, a.missing if a.median() is None else b.missing)
     program, names, how = source[1:]
     name = runs.bench_name(program, names)
     if not name:
         return Figure([], missing=f"no `{names[0]}`")
     found = [runs.bench_round(program, r).get(name) for r in range(1, runs.rounds + 1)]
-    measured = [metric(f, how) for f in found if f and metric(f, how) is not None]
-    return Figure(measured, name, f"`{name}` has no `{how[1]}`")
+    return Figure([f and metric(f, how) for f in found], name, f"`{name}` has no `{how[1]}`")
 
 
 def show(value, unit):
@@ -203,8 +203,8 @@ def programs_changed(work):
     """Benchmark programs whose sources differ between the two commits (their own file or a
     shared header they include)."""
     try:
-        changed = {os.path.basename(l) for l in open(os.path.join(work, "runs",
-                                                                  "changed-benches.txt")).read().split()}
+        listed = open(os.path.join(work, "runs", "changed-benches.txt")).read().split()
+        changed = {os.path.basename(path) for path in listed}
     except OSError:
         return set()
     result = set()
@@ -238,7 +238,7 @@ def autoplay_same(before, after):
 
 
 def main():
-    work, rounds, before_commit, after_commit = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+    work, rounds, before_commit, after_commit = sys.argv[1], int(sys.argv[2]), *sys.argv[3:5]
     folder = os.path.join(work, "runs")
     before, after = Runs(folder, "before", rounds), Runs(folder, "after", rounds)
     figures = {f[0]: f[1] for f in FIGURES}

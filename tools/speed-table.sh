@@ -55,8 +55,10 @@ if [ -z "$work" ]; then
         git worktree remove --force "$work/after" 2>/dev/null || true
         rm -rf "$work"' EXIT
 fi
-mkdir -p "$work/runs"
+mkdir -p "$work"
 work=$(cd "$work" && pwd)
+rm -rf "$work/runs"  # a kept folder's earlier figures must not stand in for missing ones
+mkdir "$work/runs"
 
 benches=(BattleStepBench RenderWorldBench NeighbourQueryBench CampaignStartBench AiTurnBench)
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
@@ -80,8 +82,9 @@ build() {
     [ -f "$tree/bench/$bench.cpp" ] && targets+=("$bench")
   done
   echo "building $side ($commit): ${targets[*]}" >&2
-  cmake --build "$tree/build/rel" -j "$jobs" --target "${targets[@]}" >"$work/runs/$side-build.log" ||
-    { tail -30 "$work/runs/$side-build.log" >&2; exit 1; }
+  local log="$work/runs/$side-build.log"
+  cmake --build "$tree/build/rel" -j "$jobs" --target "${targets[@]}" >"$log" ||
+    { tail -30 "$log" >&2; exit 1; }
 }
 build after "$after"
 build before "$before"
@@ -98,7 +101,7 @@ autoplay() {
     TIMEFORMAT='%R %U %S'
     { time ./borderfall "${autoplay_args[@]}" --data-dir "$data" >"$out.txt" 2>"$out.err"; } \
       2>"$out.time"
-  )
+  ) || echo "$side autoplay round $round failed: see $out.err" >&2
   rm -rf "$data"
 }
 
@@ -112,7 +115,7 @@ count_writes() {
     strace -f -qq -s 4096 -e trace=fsync,fdatasync,rename,renameat,renameat2 \
       -o "$work/runs/$side-strace.txt" ./borderfall "${autoplay_args[@]}" --data-dir "$data" \
       >/dev/null 2>&1
-  )
+  ) || echo "$side autoplay under strace failed" >&2
   rm -rf "$data"
 }
 
@@ -120,16 +123,16 @@ count_writes() {
 # they were built).
 bench() {
   local side=$1 name=$2 round=$3 program="$work/$1/build/rel/$2"
+  local out="$work/runs/$side-$name-$round"
   [ -x "$program" ] || return 0
   local filter=.
   case "$name" in
     NeighbourQueryBench) filter=BM_RegionNeighbourQuery ;;
     AiTurnBench) filter='^AiTurn(AsPlayed)?$' ;;
   esac
-  (cd "$work/$side/build/rel" &&
-    "$program" --benchmark_filter="$filter" --benchmark_format=json \
-      --benchmark_out="$work/runs/$side-$name-$round.json" >/dev/null 2>"$work/runs/$side-$name-$round.err") ||
-    echo "$side $name round $round failed: see $work/runs/$side-$name-$round.err" >&2
+  (cd "$work/$side/build/rel" && "$program" --benchmark_filter="$filter" \
+    --benchmark_out="$out.json" --benchmark_out_format=json >/dev/null 2>"$out.err") ||
+    echo "$side $name round $round failed: see $out.err" >&2
 }
 
 for ((round = 1; round <= rounds; round++)); do
@@ -144,6 +147,7 @@ done
 for side in before after; do count_writes "$side"; done
 
 git diff --name-only "$before" "$after" -- bench >"$work/runs/changed-benches.txt"
-python3 "$repo/tools/speed-table.py" "$work" "$rounds" "$before" "$after" | tee "$work/runs/table.md"
+python3 "$repo/tools/speed-table.py" "$work" "$rounds" "$before" "$after" |
+  tee "$work/runs/table.md"
 echo >&2
 echo "reproduce: tools/speed-table.sh --rounds $rounds $before $after" >&2
