@@ -144,11 +144,13 @@ void WorldPainter::PaintUpright(SDL_Texture& texture, const Rect& atlasRect,
     const int flip = (corners[0].x > corners[2].x ? SDL_FLIP_HORIZONTAL : 0) |
                      (corners[0].y < corners[2].y ? SDL_FLIP_VERTICAL : 0);
     const SDL_Rect pixels{int(target.x), int(target.y), int(target.w), int(target.h)};
-    if (SDL_Texture* baked =
-            _baked.Get(texture, source, PictureLook::Of(pixels.w, pixels.h, flip, color))) {
+    const PictureLook look = PictureLook::Of(pixels.w, pixels.h, flip, color);
+    if (SDL_Texture* baked = _baked.Get(texture, source, look)) {
         SDL_RenderCopy(&_renderer, baked, nullptr, &pixels);
         return;
     }
+    // A picture changing size, under a zoom, is stretched from its kept mirrored, tinted copy.
+    if (_baked.PaintResized(texture, source, look, pixels)) return;
     SdlMesh::Tint(texture, color);
     SDL_RenderCopyExF(&_renderer, &texture, &source, &target, 0, nullptr, SDL_RendererFlip(flip));
     SdlMesh::Tint(texture, Color::White());
