@@ -209,7 +209,8 @@ void WorldPainter::PaintLine(const Camera& camera, const LineDrawable& line) {
     }
     const float pixelsPerUnit = PixelsPerUnit(camera);
     const auto toPixels = [&](Vector3 world) { return ToPixels(camera, world); };
-    SdlMesh::Draw(_renderer, LineMesh::Build(line, toPixels, pixelsPerUnit, uv), texture);
+    const Mesh mesh = LineMesh::Build(line, toPixels, pixelsPerUnit, uv);
+    if (texture || !_polygons.PaintFlat(mesh)) SdlMesh::Draw(_renderer, mesh, texture);
 }
 
 void WorldPainter::PaintText(const Camera& camera, const Text& text) {
