@@ -7,6 +7,7 @@
 #include "platform/services/IAdMediation.h"
 #include "platform/services/IPublisherKit.h"
 #include "platform/services/Services.h"
+#include "platform/store/SaveStore.h"
 
 namespace DrovaneGames::DrovaneAds {
 
@@ -46,7 +47,9 @@ bool HexafoldRewardedAd::Show(const std::shared_ptr<AdRequest>& request) {
     return code == RewardedShowResult::OK || code == RewardedShowResult::ADS_FREE;
 }
 
+// The reward, the watch counter and what the close does go to the save file in one write.
 void HexafoldRewardedAd::OnADSFinished(const std::shared_ptr<AdRequest>& request, bool success) {
+    SaveStore::Batch oneWrite(GetEngine().Saves());
     Log::Info("Reward");
     if (success) {
         request->OnReward.Invoke();

@@ -30,7 +30,7 @@ nlohmann::json UiJson(Engine& engine) {
         list.push_back(
             {{"name", e.name},
              {"kind", e.kind},
-             {"text", e.text},
+             {"text", e.Label()},
              {"interactable", e.interactable},
              {"screenRect", RectJson(e.screenRect)},
              {"referenceRect", RectJson(ReferenceRect(e.screenRect, engine.GetScreen()))}});

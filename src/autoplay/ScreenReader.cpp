@@ -341,9 +341,10 @@ std::vector<ScreenReader::Offer> ScreenReader::Offers(const std::vector<std::str
         if (std::ranges::find(names, element.name) == names.end()) continue;
         // The price is the button's text; an ad's "AD" or "max" is no money price.
         int cost = 0;
-        const char* end = element.text.data() + element.text.size();
-        const auto read = std::from_chars(element.text.data(), end, cost);
-        if (read.ec == std::errc() && read.ptr == end && !element.text.empty())
+        const std::string price = element.Label();
+        const char* end = price.data() + price.size();
+        const auto read = std::from_chars(price.data(), end, cost);
+        if (read.ec == std::errc() && read.ptr == end && !price.empty())
             offers.push_back({element.name, cost, element.screenRect.Center()});
     }
     return offers;

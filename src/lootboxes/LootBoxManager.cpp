@@ -9,6 +9,7 @@
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/store/SaveStore.h"
 #include "skins/MenuSkinChoose.h"
 #include "skins/SkinUnlocker.h"
 #include "skins/SkinVisualizer.h"
@@ -128,6 +129,8 @@ void LootBoxManager::ClaimReward(const LootBoxData& lootBoxData,
     if (!_allLootboxes || !_allLootboxes->GetByName(lootBoxData.Name, box))
         throw GameError("Loot box has not been added or obsolete!");
     if (_openLootBoxWindow) _openLootBoxWindow->SetActive(true);
+    // The box's skins are unlocked in the save file with one write.
+    SaveStore::Batch oneWrite(GetEngine().Saves());
     SkinArray::Init();
     Candidates left{Locked(box->HatSkins, SkinArray::UnlockedHats),
                     Locked(box->FaceSkins, SkinArray::UnlockedFaces),

@@ -17,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
 #include "platform/services/StandInAdMediation.h"
+#include "platform/store/SaveStore.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -107,6 +108,22 @@ TEST_F(AdapterTest, PublisherAdapterShowsARewardedAdAndCountsIt) {
                                                   {"value", 0.25}}));
     const auto names = EventNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Rewarded_Video"), 1);
+}
+
+TEST_F(AdapterTest, PublisherAdapterWritesTheRewardAndTheWatchCounterInOneSaveWrite) {
+    AdsWork& work = Boot();
+    Play(1);
+    auto request = Request("chest_reward");
+    request->OnReward += [this] {
+        engine.Saves().SaveIntList("SavedBodyHatsArray", {0, 4});
+        engine.Saves().SaveIntList("SavedBodyFacesArray", {0, 2});
+    };
+    const int64_t before = engine.Saves().FileWrites();
+    work.CallReward(request);
+    Play(3);
+    EXPECT_EQ(engine.Saves().FileWrites() - before, 1);
+    EXPECT_EQ(engine.Saves().LoadInt("REWARDED_EVENT_COUNT"), 1);
+    EXPECT_EQ(engine.Saves().LoadIntList("SavedBodyFacesArray"), (std::vector<int32_t>{0, 2}));
 }
 
 TEST_F(AdapterTest, PublisherAdapterWaitsForTheFirstAdOnTheLoadingScreen) {

@@ -89,7 +89,7 @@ TEST_F(ProvinceUpgradesScene, ATapOpensThePanelAndAPowerLevelIsBoughtAndStored) 
     EXPECT_TRUE(System().PanelShown());
     EXPECT_NE(province->ProvinceSprite->color, before);
     ASSERT_TRUE(Shown("ProvincePower"));
-    EXPECT_EQ(Shown("ProvincePower")->text, "100");
+    EXPECT_EQ(Shown("ProvincePower")->Label(), "100");
 
     Click("ProvincePower");
     EXPECT_EQ(Money::MoneyCount(), 900);
@@ -98,7 +98,7 @@ TEST_F(ProvinceUpgradesScene, ATapOpensThePanelAndAPowerLevelIsBoughtAndStored) 
         LoadRecord(engine.Saves(), WorldMapKeys::RegionSaveData(c_country), SaveDataRegion{});
     ASSERT_FALSE(stored.ProvPower.empty());
     EXPECT_EQ(stored.ProvPower.at(0), 1);
-    EXPECT_EQ(Shown("ProvincePower")->text, "200");
+    EXPECT_EQ(Shown("ProvincePower")->Label(), "200");
     // The marker shows its star and has grown.
     EXPECT_EQ(marker.SpriteTransf->GetTransform().LocalScale().x,
               ProvinceStatDisplay::BodyScale(1, 0));
@@ -130,12 +130,12 @@ TEST_F(ProvinceUpgradesScene, TheUpgradePanelBuysAProductionLevel) {
     ASSERT_TRUE(Shown("UpgradeAffordable"));
     Click("OpenUpgrades");
     ASSERT_TRUE(Shown("UpgradeProduction"));
-    EXPECT_EQ(Shown("UpgradeProductionValue")->text, "1 Unit/sec");
+    EXPECT_EQ(Shown("UpgradeProductionValue")->Label(), "1 Unit/sec");
     Click("UpgradeProduction");
     EXPECT_EQ(engine.Prefs().GetInt("Production_Upgrade"), 1);
     EXPECT_EQ(Money::MoneyCount(), 900);
-    EXPECT_EQ(Shown("UpgradeProduction")->text, "190");
-    EXPECT_EQ(Shown("UpgradeProductionValue")->text, "1.05 Unit/sec");
+    EXPECT_EQ(Shown("UpgradeProduction")->Label(), "190");
+    EXPECT_EQ(Shown("UpgradeProductionValue")->Label(), "1.05 Unit/sec");
     Click("CloseUpgrades");
     EXPECT_FALSE(Shown("UpgradeProduction"));
 }
@@ -148,7 +148,7 @@ TEST_F(ProvinceUpgradesScene, AStoredSixReadsFiveAndThePowerButtonShowsMax) {
     TapMarker(marker);
     const UiElementInfo* power = Shown("ProvincePower");
     ASSERT_TRUE(power);
-    EXPECT_EQ(power->text, UpgradeDisplayer::c_maxCostText);
+    EXPECT_EQ(power->Label(), UpgradeDisplayer::c_maxCostText);
     EXPECT_FALSE(power->interactable);
     Click("ProvincePower");
     EXPECT_EQ(Money::MoneyCount(), 1000);

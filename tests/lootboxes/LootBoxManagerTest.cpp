@@ -9,8 +9,8 @@
 #include "lootboxes/LootBoxFixture.h"
 #include "lootboxes/LootBoxManager.h"
 #include "platform/store/SaveStore.h"
-#include "skins/catalogue/SkinSaver.h"
 #include "skins/SkinVisualizer.h"
+#include "skins/catalogue/SkinSaver.h"
 
 namespace {
 
@@ -114,6 +114,14 @@ TEST_F(LootBoxManagerTest, WithOneLockedSkinLeftOnlyTheFirstPlaceIsFilled) {
     EXPECT_FALSE(manager->_rewardVisualizers[1]->GetObject().ActiveSelf());
     EXPECT_FALSE(manager->_rewardVisualizers[2]->GetObject().ActiveSelf());
     EXPECT_EQ(Warnings("Not enough locked skins. Nothing to give as reward."), 2);
+}
+
+TEST_F(LootBoxManagerTest, UnlocksTheBoxsSkinsInOneSaveWrite) {
+    MakeManager(Kind(4, 3, 0));
+    const int64_t before = engine.Saves().FileWrites();
+    Open();
+    EXPECT_EQ(engine.Saves().FileWrites() - before, 1);
+    EXPECT_EQ(SkinUnlocker::UnlockedHats() + SkinUnlocker::UnlockedFaces(), 2 + 3);
 }
 
 TEST_F(LootBoxManagerTest, UnknownKindIsAnError) {

@@ -67,7 +67,7 @@ protected:
     // The text of the step tutorial's panel on screen; empty when none shows.
     std::string Step() {
         const UiElementInfo* text = Shown("TutorialText");
-        return text ? text->text : "";
+        return text ? text->Label() : "";
     }
     bool HandShown() { return Shown("Finger") != nullptr; }
     // The camera is brought over an attack button, as a player drags the map there, and it is

@@ -84,7 +84,7 @@ TEST_F(ZombieScene, ThreatenedProvinceIsDefendedWithATapAndStaysDefendedAfterThe
     const ProvincePtr province = marker.TargetProvince;
     TapMarker(marker);
     ASSERT_TRUE(Shown("ZombieDefence"));
-    EXPECT_EQ(Shown("ZombieDefence")->text, "1000");
+    EXPECT_EQ(Shown("ZombieDefence")->Label(), "1000");
     TapScreen(Shown("ZombieDefence")->screenRect.Center());
     EXPECT_EQ(Money::MoneyCount(), 500);
     EXPECT_FALSE(Zombies().ZombiesPlanningToConquereOnNextTurn(*province));

@@ -87,6 +87,7 @@ void Engine::Tick(float deltaSeconds) {
     _time.deltaTime = dt * _time.timeScale;
     _time.time += _time.deltaTime;
 
+    const int64_t saveWritesBefore = _saves->FileWrites();
     _input->BeginFrame();
     _scene->RunStarts();
     FixedSteps();
@@ -96,13 +97,24 @@ void Engine::Tick(float deltaSeconds) {
     _scene->RunLateUpdate();
     if (onDraw) onDraw();
     _scene->RunDestroys();
+    const bool sceneChanging = _scenes.IsLoadPending();
     SafeCall([this] { _scenes.ProcessPending(); });
+    const bool sceneChanged = sceneChanging && !_scenes.IsLoadPending();
     OnEndOfFrame.Invoke();
     SafeCall([this] { _services->Update(_time.unscaledDeltaTime); });
-    // A store whose last write failed tries again at the end of every frame until it succeeds.
-    if (_prefs->IsDirty()) _prefs->Save();
+    SavePreferences(_saves->FileWrites() != saveWritesBefore, sceneChanged);
+    // A save file whose last write failed tries again at the end of every frame until it succeeds.
     _saves->Flush();
     _input->EndFrame();
+}
+
+// The preferences reach the disk at the game's fixed points, as a phone's preference store does:
+// with every write of the save file (so after a crash the two files tell the same story, the
+// save written first), when a scene gives way to the next, at quit and when the game asks. A
+// write that failed is tried again at the end of every frame until it succeeds.
+void Engine::SavePreferences(bool saveFileWritten, bool sceneChanged) {
+    if (!_prefs->IsDirty()) return;
+    if (saveFileWritten || sceneChanged || _prefs->Failing()) _prefs->Save();
 }
 
 void Engine::FixedSteps() {

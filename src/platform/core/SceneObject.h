@@ -59,6 +59,18 @@ public:
         for (void* t : Found<T>()) out.push_back(static_cast<T*>(t));
         return out;
     }
+    // The last component of type T, or null.
+    template <typename T>
+    T* GetLastComponent() const {
+        const std::vector<void*>& found = Found<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.back());
+    }
+    // Calls `use` with each component of type T in component order, without making a list: for
+    // walks that visit every object each frame.
+    template <typename T, typename Use>
+    void ForEachComponent(Use&& use) const {
+        for (void* t : Found<T>()) use(static_cast<T*>(t));
+    }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;

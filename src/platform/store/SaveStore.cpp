@@ -30,9 +30,21 @@ struct SaveStore::Impl {
     void WriteFile() {
         fileBehind = true;
         if (batchDepth > 0) return;
-        if (!file.Write(disk)) return;
+        if (!file.Write(disk, changedSinceWrite)) return;
+        changedSinceWrite.clear();
         fileBehind = false;
         ++fileWrites;
+    }
+
+    // Every change to the file image goes through here, so the file's next write formats
+    // only the entries that changed.
+    json& Slot(const std::string& key) {
+        changedSinceWrite.insert(key);
+        return disk[key];
+    }
+    void Erase(const std::string& key) {
+        changedSinceWrite.insert(key);
+        disk.erase(key);
     }
 
     // Copies the given keys from one image to the other, deleting those the source lacks.
@@ -44,6 +56,10 @@ struct SaveStore::Impl {
             else
                 to[key] = *it;
         }
+    }
+    void StoreKeys(const std::set<std::string>& keys) {
+        changedSinceWrite.insert(keys.begin(), keys.end());
+        CopyKeys(keys, cache, disk);
     }
 
     StoreFile file;
@@ -57,6 +73,8 @@ struct SaveStore::Impl {
     // The file image has changes the disk does not hold yet (deferred by a batch, or failed).
     bool fileBehind = false;
     int64_t fileWrites = 0;
+    // Keys of the file image set or deleted since the file was last written.
+    std::set<std::string> changedSinceWrite;
     std::set<std::string> wrongTypeWarned;
 };
 
@@ -129,9 +147,8 @@ void SaveStore::Save(const std::string& key, json entry, SaveSettings settings) 
         s.cache[key] = entry;
         s.cacheChanges.erase(key);
     }
-    json& slot = s.disk[key];
-    if (slot == entry) return;
-    slot = std::move(entry);
+    if (const auto it = s.disk.find(key); it != s.disk.end() && *it == entry) return;
+    s.Slot(key) = std::move(entry);
     s.WriteFile();
 }
 
@@ -190,7 +207,9 @@ void SaveStore::DeleteKey(const std::string& key, SaveSettings settings) {
         s.cache.erase(key);
         s.cacheChanges.erase(key);
     }
-    if (s.disk.erase(key) > 0) s.WriteFile();
+    if (!s.disk.contains(key)) return;
+    s.Erase(key);
+    s.WriteFile();
 }
 
 void SaveStore::DeleteAll() {
@@ -214,7 +233,7 @@ void SaveStore::CacheFile() {
 void SaveStore::StoreCachedFile() {
     auto& s = *_impl;
     if (!s.cacheLoaded || (s.cacheChanges.empty() && !s.fileBehind)) return;
-    Impl::CopyKeys(s.cacheChanges, s.cache, s.disk);
+    s.StoreKeys(s.cacheChanges);
     s.cacheChanges.clear();
     s.WriteFile();
 }

@@ -161,23 +161,36 @@ std::string StoreFile::KeepAside(const fs::path& path) {
 }
 
 bool StoreFile::Write(const json& entries) {
+    _lines.clear();
+    return Write(entries, {});
+}
+
+bool StoreFile::Write(const json& entries, const std::set<std::string>& changed) {
     if (_readOnly) return false;
     if (!_writable) return Failed("a damaged file that could not be kept aside is in the way");
+    for (const std::string& key : changed) _lines.erase(key);
+    return WriteText(Serialize(entries));
+}
+
+bool StoreFile::WriteText(const std::string& text) {
     std::string problem;
-    if (!ReplaceFile(Serialize(entries), problem)) return Failed(problem);
+    if (!ReplaceFile(text, problem)) return Failed(problem);
     if (_failing) Log::Info(_path.string() + " is written again");
     _failing = false;
     return true;
 }
 
-// One entry a line, so a player or a support person can read and compare save files.
-std::string StoreFile::Serialize(const json& entries) const {
+// One entry a line, so a player or a support person can read and compare save files. A line
+// kept from the last write is used again.
+std::string StoreFile::Serialize(const json& entries) {
     std::string text = "{\"format\": " + Dump(_format) +
                        ", \"version\": " + std::to_string(_version) + ", \"entries\": {";
     const char* separator = "\n";
     for (auto it = entries.begin(); it != entries.end(); ++it) {
+        auto [line, made] = _lines.try_emplace(it.key());
+        if (made) line->second = Dump(it.key()) + ": " + Dump(it.value());
         text += separator;
-        text += Dump(it.key()) + ": " + Dump(it.value());
+        text += line->second;
         separator = ",\n";
     }
     text += "\n}}\n";

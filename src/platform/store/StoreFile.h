@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -21,6 +23,9 @@ public:
     // Replaces the file by these entries. On failure logs an error (once until a write succeeds
     // again) and returns false; the file on disk is then still the previous complete one.
     bool Write(const nlohmann::json& entries);
+    // The same, for entries of which only those named in `changed` (set, replaced or deleted)
+    // differ from the last call's: the others keep the text they were written with.
+    bool Write(const nlohmann::json& entries, const std::set<std::string>& changed);
 
     // A file written by a newer game: read, never written (Write does nothing and says false).
     bool ReadOnly() const { return _readOnly; }
@@ -38,7 +43,8 @@ private:
     nlohmann::json Use(ReadResult&& read, const std::filesystem::path& from);
     nlohmann::json Recover(const ReadResult& damaged);
     std::string KeepAside(const std::filesystem::path& path);
-    std::string Serialize(const nlohmann::json& entries) const;
+    bool WriteText(const std::string& text);
+    std::string Serialize(const nlohmann::json& entries);
     bool ReplaceFile(const std::string& text, std::string& problem) const;
     void KeepPreviousCopy() const;
     bool Failed(const std::string& problem);
@@ -50,4 +56,7 @@ private:
     bool _failing = false;   // the last write failed; its error is already in the log
     bool _readOnly = false;  // the file comes from a newer game
     std::string _problem;    // why the last write failed
+    // Each entry's line as last serialised, by key: a save of a few changed records does not
+    // format the whole map again.
+    std::map<std::string, std::string> _lines;
 };

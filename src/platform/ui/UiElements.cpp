@@ -52,11 +52,14 @@ std::vector<UiElementInfo> UiElements::List(Engine& engine) {
         if (node.group.alpha <= 0 || !node.screenRect.Overlaps(node.clip)) return;
         const std::string kind = KindOf(*node.object, node.group.alpha);
         if (kind.empty()) return;
-        list.push_back({node.object->Name(), kind, LabelOf(*node.object),
-                        node.screenRect.Intersect(node.clip),
+        list.push_back({node.object->Name(), kind, node.screenRect.Intersect(node.clip),
                         InteractableOf(*node.object, node.group), node.object});
     });
     return list;
+}
+
+std::string UiElementInfo::Label() const {
+    return LabelOf(*object);
 }
 
 const UiElementInfo* UiElements::Find(const std::vector<UiElementInfo>& list,

@@ -13,10 +13,13 @@ class SceneObject;
 struct UiElementInfo {
     std::string name;
     std::string kind;  // "Button", "Toggle", "Slider", "InputField", "ScrollRect", "Text", "Image"
-    std::string text;  // plain text of its label (its own Text, else the first Text below it)
     Rect screenRect;   // screen pixels
     bool interactable;
     SceneObject* object;
+
+    // Plain text of its label (its own Text, else the first Text below it), read when asked: the
+    // bot lists the screen every frame it acts and reads few labels.
+    std::string Label() const;
 };
 
 class UiElements {

@@ -25,20 +25,15 @@ struct UiParts {
     bool masks = false;
 };
 
-template <typename T>
-T* LastOf(const SceneObject& object) {
-    const std::vector<T*> all = object.GetComponents<T>();
-    return all.empty() ? nullptr : all.back();
-}
-
 UiParts PartsOf(const SceneObject& object) {
     UiParts parts;
-    parts.rect = LastOf<RectTransform>(object);
-    for (LayoutGroup* layout : object.GetComponents<LayoutGroup>())
+    parts.rect = object.GetLastComponent<RectTransform>();
+    object.ForEachComponent<LayoutGroup>([&parts](LayoutGroup* layout) {
         if (layout->Enabled()) parts.layout = layout;
-    parts.group = LastOf<CanvasGroup>(object);
-    for (const RectMask* mask : object.GetComponents<RectMask>())
-        parts.masks = parts.masks || mask->Enabled();
+    });
+    parts.group = object.GetLastComponent<CanvasGroup>();
+    object.ForEachComponent<RectMask>(
+        [&parts](const RectMask* mask) { parts.masks = parts.masks || mask->Enabled(); });
     return parts;
 }
 
@@ -62,9 +57,10 @@ struct Walker {
         node.group = Combined(parent.group, parts.group);
         visit(node);
         if (parts.masks) node.clip = node.clip.Intersect(node.screenRect);
-        // Copy: a visitor may add children (a list filled while it is drawn).
-        const std::vector<SceneObject*> children = object.Children();
-        for (SceneObject* child : children) Visit(*child, node);
+        // By index up to the count at the start: a visitor may add children (a list filled
+        // while it is drawn), which are appended and wait for the next walk.
+        const size_t count = object.Children().size();
+        for (size_t i = 0; i < count; ++i) Visit(*object.Children()[i], node);
     }
 };
 

@@ -266,3 +266,56 @@ TEST_F(SaveStoreFixture, PlainJsonTakesTheTypeOfItsShape) {
     EXPECT_EQ(record, (nlohmann::json{{"a", 1}}));
     EXPECT_EQ(store.ToJson(), json);
 }
+
+// A write formats again only the entries that changed since the last one: after every kind of
+// change the file, read anew, holds exactly what the store holds.
+struct ChangeCase {
+    const char* name;
+    std::function<void(SaveStore&)> change;
+};
+
+class SaveStoreRewrites : public SaveStoreFixture,
+                          public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(SaveStoreRewrites, TheFileHoldsEveryChangeAndKeepsTheRest) {
+    SaveStore store(File());
+    store.SaveInt("level", 3);
+    store.SaveString("name", "Brazil");
+    store.SaveIntList("hats", {0, 1});
+    GetParam().change(store);
+    store.SaveInt("money", 5);  // a later write of another key
+    EXPECT_EQ(SaveStore(File()).ToJson(), store.ToJson());
+    EXPECT_EQ(SaveStore(File()).LoadString("name"), store.LoadString("name"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SaveStoreRewrites,
+    testing::Values(ChangeCase{"Direct", [](SaveStore& s) { s.SaveInt("level", 4); }},
+                    ChangeCase{"InABatch",
+                               [](SaveStore& s) {
+                                   SaveStore::Batch batch(s);
+                                   s.SaveIntList("hats", {0, 1, 2});
+                                   s.SaveInt("level", 4);
+                               }},
+                    ChangeCase{"Cached",
+                               [](SaveStore& s) {
+                                   s.SaveInt("level", 4, SaveSettings::Cached());
+                                   s.StoreCachedFile();
+                               }},
+                    ChangeCase{"Deleted", [](SaveStore& s) { s.DeleteKey("name"); }},
+                    ChangeCase{"DeletedFromTheCache",
+                               [](SaveStore& s) {
+                                   s.DeleteKey("name", SaveSettings::Cached());
+                                   s.StoreCachedFile();
+                               }},
+                    ChangeCase{"DeletedAndSetAgain",
+                               [](SaveStore& s) {
+                                   s.DeleteKey("name");
+                                   s.SaveString("name", "Peru");
+                               }},
+                    ChangeCase{"AllDeletedAndOneSetAgain",
+                               [](SaveStore& s) {
+                                   s.DeleteAll();
+                                   s.SaveString("name", "Brazil");
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -71,12 +71,12 @@ TEST_F(ButtonTest, ListsVisibleElementsWithTheirLabels) {
     const auto* music = UiElements::Find(elements, "Music");
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->kind, "Button");
-    EXPECT_EQ(music->text, "Music");
+    EXPECT_EQ(music->Label(), "Music");
     EXPECT_TRUE(music->interactable);
     EXPECT_EQ(music->screenRect, (Rect{390, 910, 300, 100}));
     const auto* title = UiElements::Find(elements, "Title");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text, "Ready");
+    EXPECT_EQ(title->Label(), "Ready");
     EXPECT_EQ(UiElements::Find(elements, "Closed"), nullptr);
 }
 
