@@ -36,6 +36,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "replay/BattleReplayer.h"
 #include "shell/LevelShower.h"
 #include "skins/SkinSystem.h"
 #include "tutorials/TutorialGameplayStarter.h"
@@ -55,6 +56,7 @@ namespace {
 using namespace Tamber::Balance;
 
 constexpr float c_cameraDepth = -10;
+constexpr size_t c_replayFractions = 1000;  // every fraction id the map may hand a battle
 constexpr Vector2 c_barSize{900, 36};
 constexpr Vector2 c_levelLabelSize{360, 70};
 constexpr float c_barTopOffset = -120;
@@ -267,6 +269,13 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     AttachComponents(scene, manager, settings, parts);
     MakePools(scene, settings, parts);
     return parts;
+}
+
+std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine) {
+    Parts parts = Build(engine, BattleSceneSettings::Load());
+    parts.regions->Fractions.resize(c_replayFractions);
+    engine.Run(1);
+    return std::make_unique<BattleReplayer>(engine, *parts.manager, *parts.camera, *parts.regions);
 }
 
 }  // namespace BattleScene

@@ -5,6 +5,8 @@
 // campaign controller to exist.
 #pragma once
 
+#include <memory>
+
 #include "battle/BattleSceneSettings.h"
 #include "platform/core/Ref.h"
 
@@ -20,6 +22,7 @@ class MapGenerator;
 class ProgressBar;
 class TutorialArrow;
 class SkinSystem;
+class BattleReplayer;
 namespace Tamber::Balance {
 class GameManager;
 }
@@ -42,5 +45,9 @@ struct Parts {
 };
 
 Parts Build(Engine& engine, const BattleSceneSettings& settings);
+
+// A battle played again in an engine of its own: the battle's part with room for every fraction
+// id the map may hand a battle, past its first frame, and its replayer ready to start.
+std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine);
 
 }  // namespace BattleScene
