@@ -1,5 +1,7 @@
 #include "scenes/BattleScene.h"
 
+#include <algorithm>
+
 #include "battle/AIManagerComp.h"
 #include "battle/AiController.h"
 #include "battle/ArrowPool.h"
@@ -271,9 +273,13 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     return parts;
 }
 
-std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine) {
+std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine, const std::vector<SkinPackPtr>& packs) {
     Parts parts = Build(engine, BattleSceneSettings::Load());
-    parts.regions->Fractions.resize(c_replayFractions);
+    std::vector<Fraction>& fractions = parts.regions->Fractions;
+    fractions.resize(std::max(c_replayFractions, packs.size()));
+    for (size_t id = 0; id < packs.size(); ++id) fractions[id].Pack = packs[id];
+    // The painters are made as the scene wakes, before the fractions had their packs.
+    if (!packs.empty()) parts.skins->StartSystem();
     engine.Run(1);
     return std::make_unique<BattleReplayer>(engine, *parts.manager, *parts.camera, *parts.regions);
 }

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "battle/BattleSceneSettings.h"
 #include "platform/core/Ref.h"
+#include "skins/catalogue/SkinPack.h"
 
 class Engine;
 class Camera;
@@ -47,7 +49,9 @@ struct Parts {
 Parts Build(Engine& engine, const BattleSceneSettings& settings);
 
 // A battle played again in an engine of its own: the battle's part with room for every fraction
-// id the map may hand a battle, past its first frame, and its replayer ready to start.
-std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine);
+// id the map may hand a battle, past its first frame, and its replayer ready to start. `packs`
+// dress the fractions by id as the world map does (none leaves them plain).
+std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine,
+                                            const std::vector<SkinPackPtr>& packs = {});
 
 }  // namespace BattleScene

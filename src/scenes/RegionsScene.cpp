@@ -63,6 +63,7 @@
 #include "shell/ShellSettings.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "skins/catalogue/TerritoryPalette.h"
 #include "tutorials/LockedDuringTutorials.h"
 #include "tutorials/TutorialNukeWar.h"
@@ -624,12 +625,21 @@ BattleRecorder& MakeBattleRecorder(Engine& engine, const BattleScene::Parts& bat
 
 // The battle just ended, played again over the whole screen in a battle scene of its own: its
 // speed and the way back on top, a full-screen panel under them that keeps taps off the map.
-ReplayViewer& MakeReplayViewer(Scene& scene, BattleRecorder& recorder) {
+ReplayViewer& MakeReplayViewer(Scene& scene, BattleRecorder& recorder,
+                               const RegionFractionsSystem& campaign) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Replay", c_replayOrder);
     canvas.Object().AddComponent<InnerEngineView>();
     auto& replay = canvas.Object().AddComponent<ReplayViewer>();
     replay._recorder = &recorder;
-    replay.BuildBattle = BattleScene::BuildReplay;
+    replay.BuildBattle = [&map = scene.GetEngine(), &campaign](Engine& engine) {
+        // Dressed as the map: the countries' packs and the player's stored choice of skin.
+        for (const char* key :
+             {SkinSaver::c_bodyIdKey, SkinSaver::c_hatIdKey, SkinSaver::c_faceIdKey})
+            engine.Prefs().SetInt(key, map.Prefs().GetInt(key));
+        std::vector<SkinPackPtr> packs;
+        for (const Fraction& fraction : campaign.Fractions) packs.push_back(fraction.Pack);
+        return BattleScene::BuildReplay(engine, packs);
+    };
     replay.Speeds = ShellSettings::Load().ReplaySpeeds;
     UiBuilder& controls = canvas.Panel("Replay Controls");
     controls.Object().AddComponent<Image>().color = Color{0, 0, 0, 0};
@@ -823,7 +833,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         SceneObject& loading = MakeLoadingScreen(scene, campaign);
         MakeEndScreens(scene, *parts.battle.manager, campaign, *campaign._income, loading,
-                       MakeReplayViewer(scene, recorder));
+                       MakeReplayViewer(scene, recorder, campaign));
         parts.skins = SkinMenuWindow::Make(scene, [&repaint] { repaint.UpdatePlayerSkin(); });
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);
