@@ -1,19 +1,17 @@
 #include "app/ReplayRunner.h"
 
 #include <iostream>
+#include <memory>
 
 #include "app/BuildInfo.h"
-#include "battle/BattleSceneSettings.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "replay/BattleReplayer.h"
 #include "replay/ReplayFile.h"
 #include "scenes/BattleScene.h"
-#include "worldmap/RegionFractionsSystem.h"
 
 namespace {
 constexpr int c_same = 0, c_apart = 1;
-constexpr size_t c_fractions = 1000;  // every fraction id the map may hand a battle
 }  // namespace
 
 namespace ReplayRunner {
@@ -25,11 +23,8 @@ int Run(const std::filesystem::path& file, const std::filesystem::path& assetsDi
     }
     Resources::SetRoot(assetsDir);
     Engine engine;  // its own private data folder: the player's stores stay untouched
-    BattleScene::Parts parts = BattleScene::Build(engine, BattleSceneSettings::Load());
-    parts.regions->Fractions.resize(c_fractions);
-    engine.Run(1);
-    BattleReplayer replayer(engine, *parts.manager, *parts.camera, *parts.regions);
-    const ReplayVerdict verdict = replayer.Play(read.record);
+    const std::unique_ptr<BattleReplayer> replayer = BattleScene::BuildReplay(engine);
+    const ReplayVerdict verdict = replayer->Play(read.record);
     (verdict.same ? std::cout : std::cerr) << "replay: " << verdict.text << "\n";
     return verdict.same ? c_same : c_apart;
 }

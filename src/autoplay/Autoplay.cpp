@@ -12,6 +12,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayViewer.h"
 #include "scenes/RegionsScene.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/EnemyAttackPopUp.h"
@@ -75,6 +76,8 @@ const std::vector<std::string> c_upgradeButtons{"UpgradeProduction", "UpgradeSta
 const std::vector<std::string> c_provinceButtons{"ProvincePower", "ProvinceIncome"};
 // The zombie defence of a threatened province, in the same panel.
 constexpr const char* c_defenceButton = "ZombieDefence";
+// How long the bot watches a battle again at its top speed, in game seconds of the map.
+constexpr double c_watchAgainSeconds = 3;
 
 // The cheapest offer of the open panel that the money pays for.
 std::optional<ScreenReader::Offer> Cheapest(std::vector<ScreenReader::Offer> offers, int money) {
@@ -161,8 +164,8 @@ bool Autoplay::Act() {
     return TapIfShown(_screen.TermsAcceptButton()) ||
            TapIfShown(_screen.NamedButton(c_acceptConsent)) || AllowNotifications() ||
            TapIfShown(_screen.NamedButton(c_rateUsLater)) || VisitSettings() || ChooseCountry() ||
-           TakeWinReward() || TapIfShown(_screen.EndScreenButton()) || AnswerLootBoxes() ||
-           TakePack() || VisitSkinMenu() || AnswerPopUp() ||
+           WatchAgain() || TakeWinReward() || TapIfShown(_screen.EndScreenButton()) ||
+           AnswerLootBoxes() || TakePack() || VisitSkinMenu() || AnswerPopUp() ||
            TapIfShown(_screen.NamedButton(c_closeNewLook)) || CloseIntro() || Fight() ||
            TapIfShown(_screen.PlayButton()) || FollowTutorial() || Shop() || OpenReadyBox() ||
            Nuke() || Attack();
@@ -224,6 +227,30 @@ bool Autoplay::TakeWinReward() {
     _battle.reward = byAd ? "by ad" : "plain";
     _winChoice = WinChoice::Taken;
     return TapAndSettle(*tap);
+}
+
+bool Autoplay::WatchAgain() {
+    if (const ReplayViewer* replay = _screen.Replay(); replay && replay->Watching())
+        return FollowReplay(*replay);
+    if (_watchedAgain || !_battleEnded) return false;
+    const auto watch = _screen.NamedButton(ReplayViewer::c_watchButton);
+    if (!watch) return false;
+    _watchedAgain = true;
+    return TapAndSettle(*watch);
+}
+
+bool Autoplay::FollowReplay(const ReplayViewer& replay) {
+    StepForward();
+    if (replay.Speed() < std::ranges::max(replay.Speeds))
+        return TapIfShown(_screen.NamedButton(ReplayViewer::c_speedButton));
+    if (_replayFastSince < 0) _replayFastSince = Frame();
+    if (!replay.Over() && Frame() - _replayFastSince < FramesFor(c_watchAgainSeconds)) {
+        _input.RunFrames(FramesFor(c_idleSeconds));
+        return true;
+    }
+    _battle.watchedAgain = "watched again at " + std::to_string(replay.Speed()) + "x";
+    _replayFastSince = -1;
+    return TapIfShown(_screen.NamedButton(ReplayViewer::c_backButton));
 }
 
 bool Autoplay::Shop() {

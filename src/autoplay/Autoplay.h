@@ -26,6 +26,7 @@
 class Engine;
 
 class EnemyAttackPopUp;
+class ReplayViewer;
 class Autoplay {
 public:
     // Game seconds without any step forward (a scene, a battle begun or ended, a base taken)
@@ -74,6 +75,10 @@ private:
     std::map<std::string, int> ClipStarts() const;
     std::map<std::string, int> SoundsSince(const std::map<std::string, int>& before) const;
     bool TakeWinReward();
+    // Once a run the battle just ended is watched again from its end screen, at its top speed
+    // for a few seconds, then left by its Back button.
+    bool WatchAgain();
+    bool FollowReplay(const ReplayViewer& replay);
     // A visit after a battle: now and then the cheapest upgrade or province level the money
     // pays for, bought through the panels as a player does.
     bool Shop();
@@ -163,6 +168,8 @@ private:
     int64_t _adSince = -1;  // the frame a rewarded ad was first seen running, -1 when none
     bool _skinMenuSeen = false, _packShopAsked = false, _shelfLooked = false;
     bool _settingsOpened = false, _settingsSeen = false;
+    bool _watchedAgain = false;
+    int64_t _replayFastSince = -1;         // the frame the replay reached its top speed, -1 before
     int _settingsTaps = 0;                 // of the switch tried there, off and on again
     bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
     std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported

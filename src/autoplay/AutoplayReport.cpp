@@ -10,6 +10,7 @@ void AutoplayReport::BattleEnded(const Battle& battle) {
          << battle.provincesAtEnd << ", " << battle.provincesAfterTurn
          << " after the AI turn, money " << battle.moneyBefore << " -> " << battle.money;
     if (!battle.reward.empty()) _out << ", reward " << battle.reward;
+    if (!battle.watchedAgain.empty()) _out << ", " << battle.watchedAgain;
     if (battle.allIn) _out << ", went all in";
     for (size_t i = 0; i < battle.bought.size(); ++i)
         _out << (i == 0 ? ", bought " : " and ") << battle.bought[i];

@@ -21,6 +21,9 @@ public:
         int moneyBefore = 0, money = 0;
         // How the win's reward was taken ("plain", "by ad"); empty after a loss.
         std::string reward;
+        // How the battle was watched again from its end screen ("watched again at 4x"); empty
+        // when it was not.
+        std::string watchedAgain;
         // What was bought on that visit ("Production 2", "power 1 on France 3").
         std::vector<std::string> bought;
         // The hats and faces the player came to own since the previous line.

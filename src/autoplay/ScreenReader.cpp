@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "replay/ReplayViewer.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameStartScene.h"
 #include "scenes/RegionsScene.h"
@@ -262,8 +263,9 @@ std::optional<Vector2> ScreenReader::ShelfSlotWhere(
 }
 
 bool ScreenReader::BattleRunning() {
+    const ReplayViewer* replay = Replay();
     return GameManager::Instance && GameManager::CurrentRegion && !EndScreenButton() &&
-           !Returning();
+           !Returning() && !(replay && replay->Watching());
 }
 
 std::vector<BattleTactics::Base> ScreenReader::BattleBases() {
@@ -313,7 +315,11 @@ std::optional<Vector2> ScreenReader::TouchPoint(const Node& node, const Camera& 
 std::optional<Vector2> ScreenReader::EndScreenButton() {
     const EndStageController* end = EndStageController::Instance.Get();
     if (!end || end->IsReturning()) return std::nullopt;
-    return ButtonUnder(end->GetObject());
+    return ButtonUnder(end->GetObject(), ReplayViewer::c_watchButton);
+}
+
+const ReplayViewer* ScreenReader::Replay() const {
+    return _engine.GetScene().FindObjectOfType<ReplayViewer>();
 }
 
 std::optional<Vector2> ScreenReader::WinBonusButton() {
@@ -377,14 +383,16 @@ bool ScreenReader::Returning() const {
     return EndStageController::Instance && EndStageController::Instance->IsReturning();
 }
 
-std::optional<Vector2> ScreenReader::ButtonUnder(const SceneObject& root) {
+std::optional<Vector2> ScreenReader::ButtonUnder(const SceneObject& root,
+                                                 const std::string& except) {
     // Windows show by waking their panels: while none is awake the interface need not be read.
     if (std::ranges::none_of(root.Children(),
                              [](const SceneObject* child) { return child->ActiveInHierarchy(); }))
         return std::nullopt;
     const auto& elements = Elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-        if (it->kind == "Button" && it->interactable && IsUnder(it->object, root))
+        if (it->kind == "Button" && it->interactable && it->name != except &&
+            IsUnder(it->object, root))
             return it->screenRect.Center();
     return std::nullopt;
 }

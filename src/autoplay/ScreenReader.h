@@ -22,6 +22,7 @@ class FractionSelector;
 class MultiControlSystem;
 class Node;
 class PopUp;
+class ReplayViewer;
 class ShelfSlot;
 class SceneObject;
 class TermsDialogPanel;
@@ -101,7 +102,10 @@ public:
     // Every base with its owner, count and where a finger reaches it.
     std::vector<BattleTactics::Base> BattleBases();
     std::vector<int> BattleOwners() const;
+    // The end screen's way on (not its Watch again).
     std::optional<Vector2> EndScreenButton();
+    // The end screen's replay of the battle, or null outside the world map.
+    const ReplayViewer* Replay() const;
     // The win screen's two ways to take the reward: by an ad, and the plain one.
     std::optional<Vector2> WinBonusButton();
     std::optional<Vector2> WinNextButton();
@@ -138,7 +142,8 @@ public:
 
 private:
     // The topmost visible button under `root` that takes taps.
-    std::optional<Vector2> ButtonUnder(const SceneObject& root);
+    // The topmost button under `root` that takes taps, other than one named `except`.
+    std::optional<Vector2> ButtonUnder(const SceneObject& root, const std::string& except = {});
     std::optional<Vector2> ShelfSlotWhere(const std::function<bool(const ShelfSlot&)>& wanted);
     std::optional<Vector2> TouchPoint(const Node& node, const Camera& camera);
     std::optional<Vector2> Element(const SceneObject& object);

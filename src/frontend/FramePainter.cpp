@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/InnerEngineView.h"
 #include "platform/services/Services.h"
 
 FramePainter::FramePainter(SDL_Renderer& renderer, Engine& engine, Services& services)
@@ -21,7 +22,9 @@ FramePainter::FramePainter(SDL_Renderer& renderer, Engine& engine, Services& ser
 void FramePainter::Paint(const ToastQueue* toasts, const ConsoleLine* console) {
     const int width = _engine.GetScreen().width, height = _engine.GetScreen().height;
     // One part that fails (a missing atlas, say) is logged; the others are still painted.
-    SafeCall([&] { _world.Paint(_engine); });
+    Engine* inner = InnerEngineView::Shown(_engine);
+    SafeCall([&] { _world.Paint(inner ? *inner : _engine); });
+    if (inner) SafeCall([&] { _ui.Paint(*inner); });
     SafeCall([&] { _ui.Paint(_engine); });
     SDL_RenderSetClipRect(&_renderer, nullptr);
     SafeCall([&] {

@@ -1,5 +1,7 @@
 #include "scenes/BattleScene.h"
 
+#include <algorithm>
+
 #include "battle/AIManagerComp.h"
 #include "battle/AiController.h"
 #include "battle/ArrowPool.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "replay/BattleReplayer.h"
 #include "shell/LevelShower.h"
 #include "skins/SkinSystem.h"
 #include "tutorials/TutorialGameplayStarter.h"
@@ -55,6 +58,7 @@ namespace {
 using namespace Tamber::Balance;
 
 constexpr float c_cameraDepth = -10;
+constexpr size_t c_replayFractions = 1000;  // every fraction id the map may hand a battle
 constexpr Vector2 c_barSize{900, 36};
 constexpr Vector2 c_levelLabelSize{360, 70};
 constexpr float c_barTopOffset = -120;
@@ -267,6 +271,17 @@ Parts Build(Engine& engine, const BattleSceneSettings& settings) {
     AttachComponents(scene, manager, settings, parts);
     MakePools(scene, settings, parts);
     return parts;
+}
+
+std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine, const std::vector<SkinPackPtr>& packs) {
+    Parts parts = Build(engine, BattleSceneSettings::Load());
+    std::vector<Fraction>& fractions = parts.regions->Fractions;
+    fractions.resize(std::max(c_replayFractions, packs.size()));
+    for (size_t id = 0; id < packs.size(); ++id) fractions[id].Pack = packs[id];
+    // The painters are made as the scene wakes, before the fractions had their packs.
+    if (!packs.empty()) parts.skins->StartSystem();
+    engine.Run(1);
+    return std::make_unique<BattleReplayer>(engine, *parts.manager, *parts.camera, *parts.regions);
 }
 
 }  // namespace BattleScene

@@ -5,8 +5,12 @@
 // campaign controller to exist.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "battle/BattleSceneSettings.h"
 #include "platform/core/Ref.h"
+#include "skins/catalogue/SkinPack.h"
 
 class Engine;
 class Camera;
@@ -20,6 +24,7 @@ class MapGenerator;
 class ProgressBar;
 class TutorialArrow;
 class SkinSystem;
+class BattleReplayer;
 namespace Tamber::Balance {
 class GameManager;
 }
@@ -42,5 +47,11 @@ struct Parts {
 };
 
 Parts Build(Engine& engine, const BattleSceneSettings& settings);
+
+// A battle played again in an engine of its own: the battle's part with room for every fraction
+// id the map may hand a battle, past its first frame, and its replayer ready to start. `packs`
+// dress the fractions by id as the world map does (none leaves them plain).
+std::unique_ptr<BattleReplayer> BuildReplay(Engine& engine,
+                                            const std::vector<SkinPackPtr>& packs = {});
 
 }  // namespace BattleScene

@@ -21,6 +21,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/InnerEngineView.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/IDevice.h"
@@ -32,7 +33,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "replay/BattleRecorder.h"
+#include "replay/BattleReplayer.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayViewer.h"
 #include "scenes/EconomySceneParts.h"
 #include "scenes/LootBoxWindows.h"
 #include "scenes/MapDebugPanel.h"
@@ -60,6 +63,7 @@
 #include "shell/ShellSettings.h"
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
+#include "skins/catalogue/SkinSaver.h"
 #include "skins/catalogue/TerritoryPalette.h"
 #include "tutorials/LockedDuringTutorials.h"
 #include "tutorials/TutorialNukeWar.h"
@@ -127,6 +131,11 @@ constexpr int c_mapUiOrder = 10;
 constexpr int c_mapWindowOrder = 15;
 constexpr int c_endScreenOrder = 20;
 constexpr int c_loadingOrder = 40;
+// A battle watched again covers everything, its controls on top.
+constexpr int c_replayOrder = 45;
+constexpr Vector2 c_replayButtonSize{420, 120};
+constexpr Vector2 c_watchAgainSize{480, 120};
+constexpr float c_watchAgainBelowBox = -400;
 constexpr Vector2 c_zoomButtonSize{140, 140};
 constexpr Vector2 c_playLabelSize{900, 120};
 constexpr Vector2 c_endBoxSize{900, 600};
@@ -436,15 +445,26 @@ void AddSting(SceneObject& screen, const std::string& clip) {
     sting.playOnAwake = true;
 }
 
+// Under the box, the way to see the battle again before going on.
+void AddWatchAgain(const MapWindow& window, ReplayViewer& replay) {
+    UiBuilder screen(window.screen);
+    screen
+        .Button(ReplayViewer::c_watchButton, "Watch again",
+                UiAnchors::Center(c_watchAgainSize, {0, c_watchAgainBelowBox}))
+        .onClick.AddListener([&replay] { replay.Watch(); });
+}
+
 // The lose screen: its one button lets the AI countries move and reloads the map.
 void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
-                    const RegionFractionsSystem& campaign, const ShellSettings& shell) {
+                    const RegionFractionsSystem& campaign, const ShellSettings& shell,
+                    ReplayViewer& replay) {
     const MapWindow window = MakeWindow(canvas, "Lose Screen");
     AddSting(window.screen, shell.LoseSound);
     window.box.Label("Title", "Defeat", UiAnchors::Center({800, 160}, {0, 170}), 96);
     MakeSummary(window, false, manager, campaign, UiAnchors::Center({800, 120}, {0, 20}), 44);
     window.box.Button("Continue", "Continue", UiAnchors::Center({480, 140}, {0, -160}))
         .onClick.AddListener([&end] { end.RestartGameWithAD(); });
+    AddWatchAgain(window, replay);
     SceneObject& screen = window.screen;
     manager.OnLoseEvent.AddListener([&screen] { screen.SetActive(true); });
 }
@@ -453,26 +473,27 @@ void MakeLoseScreen(UiBuilder& canvas, EndStageController& end, GameManager& man
 // leads back to the map.
 void MakeWinScreen(UiBuilder& canvas, EndStageController& end, GameManager& manager,
                    const RegionFractionsSystem& campaign, IncomeUpgrade& income,
-                   const ShellSettings& shell) {
+                   const ShellSettings& shell, ReplayViewer& replay) {
     const MapWindow window = MakeWindow(canvas, "Win Screen");
     AddSting(window.screen, shell.WinSound);
     window.box.Label("Title", "Victory!", UiAnchors::Center({800, 120}, {0, 235}), 96);
     MakeSummary(window, true, manager, campaign, UiAnchors::Center({800, 50}, {0, 150}), 40);
     EconomySceneParts::MakeWinReward(window.screen, window.box, income, end);
+    AddWatchAgain(window, replay);
     SceneObject& screen = window.screen;
     manager.OnWinEvent.AddListener([&screen] { screen.SetActive(true); });
 }
 
 void MakeEndScreens(Scene& scene, GameManager& manager, const RegionFractionsSystem& campaign,
-                    IncomeUpgrade& income, SceneObject& turnDisplay) {
+                    IncomeUpgrade& income, SceneObject& turnDisplay, ReplayViewer& replay) {
     UiBuilder canvas = UiBuilder::MakeCanvas(scene, "End Screens", c_endScreenOrder);
     auto& end = canvas.Object().AddComponent<EndStageController>();
     end._turnDisplay = &turnDisplay;
     end._fader = &canvas.Object().AddComponent<Animator>();
     end.WorldTurn = AIGlobalMapManager::LiveBotTurnAsync;
     const ShellSettings shell = ShellSettings::Load();
-    MakeWinScreen(canvas, end, manager, campaign, income, shell);
-    MakeLoseScreen(canvas, end, manager, campaign, shell);
+    MakeWinScreen(canvas, end, manager, campaign, income, shell, replay);
+    MakeLoseScreen(canvas, end, manager, campaign, shell, replay);
 }
 
 // A "NEW" badge in the corner of what the map shows for the first time on `level`.
@@ -524,9 +545,19 @@ void MakeMapPresentations(Scene& scene, MenuUI& menu) {
 // Escape closes the window on top through its own close button, as a click on it would.
 void MakeEscapeCloser(Scene& scene, Button& openSettings) {
     auto& closer = scene.CreateObject("Escape").AddComponent<EscapeCloser>();
-    closer._closeButtons = {"CloseUpgrades", "CloseProvincePanel", "ClosePassive", "NoExtraMoney",
-                            "CloseNewLook",  "SkinMenuDone",       "CloseDialog",  "ClosePack",
-                            "NukeCancel",    "SettingsBack",       "CancelReset",  "RateUsLater"};
+    closer._closeButtons = {"CloseUpgrades",
+                            "CloseProvincePanel",
+                            "ClosePassive",
+                            "NoExtraMoney",
+                            "CloseNewLook",
+                            "SkinMenuDone",
+                            "CloseDialog",
+                            "ClosePack",
+                            "NukeCancel",
+                            "SettingsBack",
+                            "CancelReset",
+                            "RateUsLater",
+                            ReplayViewer::c_backButton};
     closer._openSettings = &openSettings;
 }
 
@@ -580,7 +611,7 @@ void MakeWorldParts(Scene& scene, const MapCameraSettings& camera) {
 }
 
 // Every battle is recorded and kept in the data folder, so it can be watched and checked again.
-void MakeBattleRecorder(Engine& engine, const BattleScene::Parts& battle) {
+BattleRecorder& MakeBattleRecorder(Engine& engine, const BattleScene::Parts& battle) {
     auto& recorder =
         engine.GetScene().CreateObject("Battle Recorder").AddComponent<BattleRecorder>();
     recorder.Bind(*battle.manager, *battle.camera,
@@ -589,6 +620,44 @@ void MakeBattleRecorder(Engine& engine, const BattleScene::Parts& battle) {
         if (ReplayFile::Keep(engine.DataDir(), record).empty())
             Log::Warning("the battle's replay could not be kept");
     });
+    return recorder;
+}
+
+// The battle just ended, played again over the whole screen in a battle scene of its own: its
+// speed and the way back on top, a full-screen panel under them that keeps taps off the map.
+ReplayViewer& MakeReplayViewer(Scene& scene, BattleRecorder& recorder,
+                               const RegionFractionsSystem& campaign) {
+    UiBuilder canvas = UiBuilder::MakeCanvas(scene, "Replay", c_replayOrder);
+    canvas.Object().AddComponent<InnerEngineView>();
+    auto& replay = canvas.Object().AddComponent<ReplayViewer>();
+    replay._recorder = &recorder;
+    replay.BuildBattle = [&map = scene.GetEngine(), &campaign](Engine& engine) {
+        // Dressed as the map: the countries' packs and the player's stored choice of skin.
+        for (const char* key :
+             {SkinSaver::c_bodyIdKey, SkinSaver::c_hatIdKey, SkinSaver::c_faceIdKey})
+            engine.Prefs().SetInt(key, map.Prefs().GetInt(key));
+        std::vector<SkinPackPtr> packs;
+        for (const Fraction& fraction : campaign.Fractions) packs.push_back(fraction.Pack);
+        return BattleScene::BuildReplay(engine, packs);
+    };
+    replay.Speeds = ShellSettings::Load().ReplaySpeeds;
+    UiBuilder& controls = canvas.Panel("Replay Controls");
+    controls.Object().AddComponent<Image>().color = Color{0, 0, 0, 0};
+    controls.Label("ReplayTitle", "Replay", UiAnchors::At({0.5f, 1}, {600, 90}, {0, -200}), 56);
+    Button& speed = controls.Button(ReplayViewer::c_speedButton, "",
+                                    UiAnchors::At({0, 0}, c_replayButtonSize, {250, 110}));
+    speed.onClick.AddListener([&replay] { replay.ToggleSpeed(); });
+    replay._speedText = speed.GetObject().GetComponentInChildren<Text>();
+    controls
+        .Button(ReplayViewer::c_backButton, "Back",
+                UiAnchors::At({1, 0}, c_replayButtonSize, {-250, 110}))
+        .onClick.AddListener([&replay] { replay.Leave(); });
+    Text& over = controls.Label("ReplayOver", "End of the replay",
+                                UiAnchors::Center({800, 100}, {0, 0}), 64);
+    replay._overLine = &over.GetObject();
+    replay._controls = &controls.Object();
+    controls.Object().SetActive(false);
+    return replay;
 }
 
 // The box offer counts the won battles and comes when the player opens the map for taps; the
@@ -718,7 +787,7 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
     {
         Scene::ConstructionScope construction(scene);
         parts.battle = BattleScene::Build(engine, battle);
-        MakeBattleRecorder(engine, parts.battle);
+        BattleRecorder& recorder = MakeBattleRecorder(engine, parts.battle);
         RegionFractionsSystem& campaign = *parts.battle.regions;
         CameraToRegion& cameraMove = *parts.battle.camera->GetComponent<CameraToRegion>();
         MakeSkins(scene);
@@ -763,7 +832,8 @@ Parts Make(Engine& engine, const BattleSceneSettings& battle, const CampaignSett
                                               {&enemyAttack}});
         campaign._zoomButton = &MakeMapControls(mapUi, cameraMove, campaign, parts);
         SceneObject& loading = MakeLoadingScreen(scene, campaign);
-        MakeEndScreens(scene, *parts.battle.manager, campaign, *campaign._income, loading);
+        MakeEndScreens(scene, *parts.battle.manager, campaign, *campaign._income, loading,
+                       MakeReplayViewer(scene, recorder, campaign));
         parts.skins = SkinMenuWindow::Make(scene, [&repaint] { repaint.UpdatePlayerSkin(); });
         parts.lootBoxes = LootBoxWindows::Make(scene, *parts.skins.unlocker, *parts.skins.menu,
                                                *parts.battle.state);

@@ -26,6 +26,9 @@ public:
     // Asks the live window to open if its conditions hold; nothing happens without one.
     static void Active();
     static Ref<RateUsWindow> Live() { return _live; }
+    // The window of the running scene, set as it starts; a battle played again in an engine of
+    // its own sets it aside, so its win asks the player for nothing.
+    static inline Ref<RateUsWindow> _live;
 
     void TryOpenInGameView(bool ignoreConditions);
     void OpenStoreView();
@@ -46,7 +49,6 @@ private:
     Routine LaunchReview();
     IStoreReview& Store();
 
-    static inline Ref<RateUsWindow> _live;
     std::optional<ReviewInfo> _reviewInfo;
     int _preparation = 0;  // the answer still awaited; earlier ones are stale
     bool _preparing = false;

@@ -38,6 +38,12 @@ ShellSettings Read(const nlohmann::json& data) {
     s.TapSound = data.at("TapSound").get<std::string>();
     s.WinSound = data.at("WinSound").get<std::string>();
     s.LoseSound = data.at("LoseSound").get<std::string>();
+    for (const nlohmann::json& speed : data.at("ReplaySpeeds")) {
+        s.ReplaySpeeds.push_back(speed.get<int>());
+        if (s.ReplaySpeeds.back() < 1)
+            throw GameError("The shell settings' ReplaySpeeds must be 1 or more");
+    }
+    if (s.ReplaySpeeds.empty()) throw GameError("The shell settings' ReplaySpeeds are empty");
     return s;
 }
 }  // namespace

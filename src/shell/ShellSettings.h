@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Math.h"
@@ -25,6 +26,8 @@ struct ShellSettings {
     std::string TapSound;   // every button press
     std::string WinSound;   // the win screen as it shows
     std::string LoseSound;  // the lose screen as it shows
+    // The speeds a battle watched again from its end screen plays at, the first one at its start.
+    std::vector<int> ReplaySpeeds;
 
     // GameError when the asset or one of its values is missing.
     static ShellSettings Load();

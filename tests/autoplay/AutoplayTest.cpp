@@ -76,6 +76,8 @@ TEST(Autoplay, PlaysFromAnEmptyFolderAndTheNextRunContinues) {
               std::string::npos);
     // Once a run the bot looks into the map's settings and leaves them as they were.
     EXPECT_NE(first.output.find(": Voices off and on again"), std::string::npos) << first.output;
+    // and watches a battle again from its end screen, sped up, before it goes on.
+    EXPECT_NE(first.output.find(", watched again at 4x"), std::string::npos) << first.output;
 
     const nlohmann::json stored = game.ReadJson("first.json");
     EXPECT_EQ(stored["scene"], "Regions");

@@ -20,6 +20,7 @@
 #include "skins/SkinSystem.h"
 #include "skins/catalogue/SkinArray.h"
 #include "worldmap/CameraToRegion.h"
+#include "worldmap/ProvinceBase.h"
 #include "worldmap/ProvinceStatDisplay.h"
 #include "worldmap/ProvinceUpgradeSystem.h"
 #include "worldmap/RegionFractionsSystem.h"
@@ -28,6 +29,7 @@
 #include "worldmap/model/SaveDataRegion.h"
 #include "worldmap/model/WorldMapData.h"
 #include "worldmap/model/WorldMapKeys.h"
+#include "worldmap/procedural/ProvinceNeibors.h"
 
 class RegionsSceneFixture : public EngineFixture {
 public:
@@ -98,6 +100,28 @@ protected:
         Frames(1);
         input.FeedMouseButton(0, false);
         Frames(2);
+    }
+    // A finger taps the screen point of a world position.
+    void TapWorld(Vector3 world) {
+        TapScreen(Camera::Main(engine)->WorldToScreenPoint(world).XY());
+    }
+    // Taps the map's play control, then the first attack button: a battle starts on its area.
+    void AttackFirstTarget() {
+        Seconds(1);
+        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
+        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
+        const auto& targets = *RegionFractionsSystem::Instance->_neiborsGenerator;
+        Frames(int(targets.ProvinceTargets.size()));
+        ASSERT_FALSE(targets.ProvButtons.empty());
+        const ProvinceBase& button = *targets.ProvButtons.front();
+        CameraToRegion::PutMainCameraOver(engine, button.GetTransform().Position());
+        TapWorld(button.GetTransform().Position());
+    }
+    void PressKey(KeyCode key) {
+        engine.GetInput().FeedKey(key, true);
+        Frames(1);
+        engine.GetInput().FeedKey(key, false);
+        Frames(1);
     }
     // The camera is brought over the marker, as a player drags the map there, and it is tapped.
     void TapMarker(const ProvinceStatDisplay& marker) {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "platform/core/EngineScope.h"
 #include "platform/core/GameError.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -77,6 +78,14 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return g_current != nullptr;
+}
+
+EngineScope::EngineScope(Engine& engine) : _previous(g_current) {
+    g_current = &engine;
+}
+
+EngineScope::~EngineScope() {
+    g_current = _previous;
 }
 
 void Engine::Tick(float deltaSeconds) {

@@ -73,21 +73,6 @@ protected:
         return nullptr;
     }
 
-    // A finger taps the screen point of a world position.
-    void TapWorld(Vector3 world) {
-        TapScreen(Camera::Main(engine)->WorldToScreenPoint(world).XY());
-    }
-    // Taps the map's play control, then the first attack button: a battle starts on its area.
-    void AttackFirstTarget() {
-        Seconds(1);
-        TapScreen({float(engine.GetScreen().width) / 2, float(engine.GetScreen().height) / 2});
-        ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Region);
-        Frames(int(Targets().ProvinceTargets.size()));
-        ASSERT_FALSE(Targets().ProvButtons.empty());
-        const ProvinceBase& button = *Targets().ProvButtons.front();
-        CameraToRegion::PutMainCameraOver(engine, button.GetTransform().Position());
-        TapWorld(button.GetTransform().Position());
-    }
     // The text of the first active label of that name.
     std::string ShownText(const std::string& name) {
         for (const Text* text : engine.GetScene().FindObjectsOfType<Text>())
@@ -108,12 +93,6 @@ protected:
         return true;
     }
     bool Shown(const char* name) { return engine.GetScene().Find(name) != nullptr; }
-    void PressKey(KeyCode key) {
-        engine.GetInput().FeedKey(key, true);
-        Frames(1);
-        engine.GetInput().FeedKey(key, false);
-        Frames(1);
-    }
 };
 
 // A selection already stored ends the tutorial even when its mark is damaged: the map is the

@@ -260,6 +260,7 @@ export function shellData() {
     ['TapSound', 'tap', 'Clip every button press plays once, in every scene.'],
     ['WinSound', 'win', 'Clip the win screen plays once as it shows.'],
     ['LoseSound', 'loss', 'Clip the lose screen plays once as it shows.'],
+    ['ReplaySpeeds', [1, 4], 'The end screen\'s Watch again: the speeds its toggle steps through (times the recorded pace), the first one as the replay starts.'],
     ['NotificationChannel', { Id: 'borderfall_main', Name: 'Borderfall', Description: 'Chests and world events' }, 'Local notification channel settings.'],
   ]);
 }
