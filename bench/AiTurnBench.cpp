@@ -4,6 +4,9 @@
 // the turn is spread over one frame per fraction by the game; here it runs in one go.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "RealMap.h"
 #include "ZombieWorld.h"
 #include "platform/core/Log.h"
@@ -12,6 +15,8 @@
 namespace {
 constexpr int c_level = 12;
 constexpr double c_frameSeconds = 1.0 / 60;
+constexpr const char* c_oneFrameAim = "the whole turn in one go: aim 16.6 ms";
+using Clock = std::chrono::steady_clock;
 
 // How many 60 fps frames one turn takes.
 void ReportFrames(benchmark::State& state) {
@@ -30,6 +35,7 @@ void AiTurn(benchmark::State& state) {
         state.ResumeTiming();
     }
     ReportFrames(state);
+    state.SetLabel(c_oneFrameAim);
 }
 BENCHMARK(AiTurn)->Unit(benchmark::kMillisecond);
 
@@ -38,12 +44,18 @@ BENCHMARK(AiTurn)->Unit(benchmark::kMillisecond);
 void AiTurnAsPlayed(benchmark::State& state) {
     RealMap map(c_level);
     int64_t waited = 0;
+    double longestFrames = 0;  // each turn's longest frame, added up
     for (auto _ : state) {
         const RoutineHandle turn = map.ai->StartRoutine(map.ai->BotTurnAsync());
+        double longest = 0;
         while (map.ai->IsRoutineRunning(turn)) {
+            const Clock::time_point start = Clock::now();
             map.engine.Tick(float(c_frameSeconds));
+            longest =
+                std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
             ++waited;
         }
+        longestFrames += longest;
         state.PauseTiming();
         Log::Clear();
         state.ResumeTiming();
@@ -53,6 +65,11 @@ void AiTurnAsPlayed(benchmark::State& state) {
     // of them costs.
     state.counters["frames_the_player_waits"] =
         benchmark::Counter(double(waited), benchmark::Counter::kAvgIterations);
+    // The turn is spread over those frames so that none of them holds up the player's 60 fps:
+    // the longest of a turn's frames, on average over the turns.
+    state.counters["longest_frame_ms"] =
+        benchmark::Counter(longestFrames * 1e3, benchmark::Counter::kAvgIterations);
+    state.SetLabel("the longest frame waited: aim 16.6 ms");
     state.counters["file_writes"] = benchmark::Counter(double(map.engine.Saves().FileWrites()),
                                                        benchmark::Counter::kAvgIterations);
 }
@@ -73,6 +90,7 @@ void AiTurnWithZombies(benchmark::State& state) {
     }
     ReportFrames(state);
     state.counters["zombie_share"] = world.ZombieShare();
+    state.SetLabel(c_oneFrameAim);
 }
 BENCHMARK(AiTurnWithZombies)->Unit(benchmark::kMillisecond);
 

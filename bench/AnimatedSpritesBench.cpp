@@ -52,6 +52,7 @@ void BM_AnimateFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(drawables.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel("aim: within the 16.6 ms frame");
 }
 BENCHMARK(BM_AnimateFrame)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -60,6 +60,7 @@ void BM_AutoplayFromFirstRun(benchmark::State& state) {
     state.counters["battles_per_second"] = double(battles) / wallSeconds;
     state.counters["game_seconds"] = gameSeconds / double(state.iterations());
     state.counters["times_real_time"] = gameSeconds / wallSeconds;
+    state.SetLabel("aim 1000x real time");
 }
 BENCHMARK(BM_AutoplayFromFirstRun)->Arg(5)->Unit(benchmark::kSecond)->Iterations(2);
 }  // namespace

@@ -66,6 +66,9 @@ void WholeBattle(benchmark::State& state) {
     }
     state.counters["simulated_s"] = simulated / double(state.iterations());
     state.counters["decided"] = double(decided) / double(state.iterations());
+    // Game seconds a second of the machine's: the headless game's aim is 1,000x real time.
+    state.counters["times_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.SetLabel("aim 1000x real time");
 }
 }  // namespace
 

@@ -19,6 +19,14 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
+// Told beside the figures: the streams meet in the hundreds, yet few contacts live at a time.
+const bool c_contactsNoted =
+    (benchmark::AddCustomContext("live_contacts",
+                                 "few by the game's rules: a touch stops both units and the next "
+                                 "enemy to touch a stopped one kills it at once, so a contact "
+                                 "lasts a step or two"),
+     true);
+
 // A finger pressed on the field that sweeps to and fro across it, over the fights and the
 // nodes, so the battle's input tests what lies under it every frame, as while the player drags.
 class Finger {

@@ -121,6 +121,7 @@ void BM_GenerateNeibors(benchmark::State& state, const char* country) {
     }
     state.counters["player_provinces"] = double(region->Provinces.size());
     state.counters["targets"] = double(targets);
+    state.SetLabel("part of the campaign start: aim 16.6 ms");
 }
 BENCHMARK_CAPTURE(BM_GenerateNeibors, France, "France")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateNeibors, Russia, "Russia")->Unit(benchmark::kMillisecond);

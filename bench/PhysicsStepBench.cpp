@@ -59,6 +59,7 @@ void StepCrowd(benchmark::State& state, int sides) {
             for (Rigidbody2D* body : bodies) body->velocity = -body->velocity;
     }
     state.counters["contacts"] = double(physics.ContactCount());
+    state.SetLabel("one step a frame: aim 16.6 ms");
 }
 
 void BM_PhysicsStep(benchmark::State& state) {

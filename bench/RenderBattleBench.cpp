@@ -27,6 +27,7 @@ void DrawBattleWithUnitsInFlight(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     state.counters["units"] = double(engine.GetScene().FindObjectsOfType<Unit>().size());
+    state.SetLabel("aim 4 ms a frame, as the world map's");
 }
 }  // namespace
 

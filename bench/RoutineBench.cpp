@@ -23,6 +23,7 @@ void BM_ResumeWaitingRoutines(benchmark::State& state) {
     engine.Tick(1.f / 60);
     for (auto _ : state) engine.Tick(1.f / 60);
     state.counters["routines"] = count;
+    state.SetLabel("aim: within the 16.6 ms frame");
 }
 BENCHMARK(BM_ResumeWaitingRoutines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -18,6 +18,8 @@
 #include "worldmap/model/SaveProvinceSystem.h"
 
 namespace {
+// Both run at every visit of the map, inside the frame the campaign starts in.
+constexpr const char* c_campaignStartAim = "part of the campaign start: aim 16.6 ms";
 
 void UseGameAssets() {
     Log::SetEcho(false);
@@ -74,6 +76,7 @@ void BM_BuildWorld(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["provinces"] = double(provinces);
+    state.SetLabel(c_campaignStartAim);
 }
 BENCHMARK(BM_BuildWorld)->Unit(benchmark::kMillisecond);
 
@@ -91,6 +94,7 @@ void BM_LoadAllRegionRecords(benchmark::State& state) {
     }
     state.counters["file_writes"] =
         double(world.engine.Saves().FileWrites() - writesBefore) / double(state.iterations());
+    state.SetLabel(c_campaignStartAim);
 }
 BENCHMARK(BM_LoadAllRegionRecords)->Unit(benchmark::kMillisecond);
 
@@ -106,6 +110,7 @@ void BM_SaveEveryRegion(benchmark::State& state) {
         state.ResumeTiming();
         SaveProvinceSystem::Save();
     }
+    state.SetLabel("in the frame a battle ends: aim 16.6 ms");
 }
 BENCHMARK(BM_SaveEveryRegion)->Unit(benchmark::kMillisecond);
 

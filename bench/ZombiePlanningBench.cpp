@@ -23,6 +23,7 @@ void ZombiePlanning(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["planned"] = planned;
+    state.SetLabel("aim 2 ms, 12 % of the 16.6 ms frame");
     // How many 60 fps frames one planning of both fractions takes.
     state.counters["frames"] = benchmark::Counter(
         double(state.iterations()) / 60, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -93,7 +93,8 @@ constexpr const char* c_useNukeStep = "Click to use nuke!";
 constexpr const char* c_provinceStep = "Click on province!";
 constexpr const char* c_powerStep = "Upgrade power!";
 constexpr int c_tutorialLooks = 100;
-// The hand's step, for the count of looks.
+// The hand over an attack button: its tutorial and its step, for the count of looks.
+constexpr const char* c_handTutorial = "TapConquereTutorial";
 constexpr const char* c_handStep = "the hand";
 
 // The zombies' share of all provinces, once the outbreak has begun.
@@ -591,13 +592,13 @@ bool Autoplay::FollowBattleArrow() {
 bool Autoplay::FollowTutorial() {
     if (!MapIdle()) return false;
     if (const auto hand = _screen.TapHint()) {
-        if (!ShoppingDone() || !LookAgain(c_handStep)) return false;
+        if (!ShoppingDone() || !LookAgain(c_handTutorial, c_handStep)) return false;
         if (!AttackAt(*hand)) return true;
-        NoteTutorial("TapConquereTutorial");
+        NoteTutorial(c_handTutorial);
         return true;
     }
     const auto step = _screen.Tutorial();
-    if (!step || !LookAgain(step->text)) return false;
+    if (!step || !LookAgain(step->tutorial, step->text)) return false;
     return FollowStep(*step);
 }
 
@@ -607,31 +608,51 @@ bool Autoplay::ShoppingDone() {
     return _shop == ShopStep::None;
 }
 
-// False once the bot has looked at the same step for too long.
-bool Autoplay::LookAgain(const std::string& step) {
-    if (step != _tutorialText) {
-        _tutorialText = step;
-        _tutorialLooks = 0;
+// False once the bot has looked at the same step for too long, and it plays on without it; a step
+// that still has not moved on once the bot's patience is out ends the run, saying what it tried.
+bool Autoplay::LookAgain(const std::string& tutorial, const std::string& step) {
+    if (tutorial != _step.tutorial || step != _step.text)
+        _step = {tutorial, step, "only looked at it", Frame(), 0};
+    if (Frame() - _step.since > FramesFor(c_tutorialPatienceSeconds)) {
+        _error = "autoplay: the tutorial " + tutorial + " did not move on from its step \"" + step +
+                 "\" in " + std::to_string(int(c_tutorialPatienceSeconds)) +
+                 " s of game time at level " + std::to_string(Level::Current()) + " (the bot " +
+                 _step.tried +
+                 (_step.looks > c_tutorialLooks ? ", then played on without it" : "") + ")";
+        return false;
     }
-    return ++_tutorialLooks <= c_tutorialLooks;
+    return ++_step.looks <= c_tutorialLooks;
+}
+
+void Autoplay::Tried(std::string what) {
+    _step.tried = std::move(what);
 }
 
 bool Autoplay::FollowStep(const ScreenReader::TutorialStep& step) {
-    if (_screen.NukeMode()) return Nuke();
+    if (_screen.NukeMode()) {
+        Tried("armed the nuke and looked for a target to strike");
+        return Nuke();
+    }
     if (step.text == c_useNukeStep) {
-        if (!TapIfShown(_screen.NukeButton())) return WaitForTutorial();
+        if (!TapIfShown(_screen.NukeButton())) return WaitForTutorial("waited for the Nuke button");
+        Tried("tapped the Nuke button");
     } else if (step.text == c_provinceStep) {
         // The step takes a touch once its camera move is over.
-        if (!_screen.MapTakesTaps()) return WaitForTutorial();
+        if (!_screen.MapTakesTaps()) return WaitForTutorial("waited for the map to take taps");
         TapAndSettle(step.target);
+        Tried("tapped the province the step points at");
     } else if (step.text == c_powerStep) {
         const auto power = _screen.NamedButton(c_provinceButtons[0]);
-        if (!power) return WaitForTutorial();
+        if (!power) return WaitForTutorial("waited for the " + c_provinceButtons[0] + " button");
         TapAndSettle(*power);
+        Tried("tapped the " + c_provinceButtons[0] + " button");
         _battle.bought.push_back("power by the tutorial");
     } else {
         if (!ShoppingDone()) return false;
-        if (!AttackAt(step.target)) return true;
+        const bool tapped = AttackAt(step.target);
+        Tried(tapped ? "tapped the attack button the step points at"
+                     : "brought the map towards the attack button the step points at");
+        if (!tapped) return true;
     }
     NoteTutorial(step.tutorial);
     return true;
@@ -652,7 +673,8 @@ bool Autoplay::AttackAt(Vector2 screen) {
     return TapAndSettle(nearest);
 }
 
-bool Autoplay::WaitForTutorial() {
+bool Autoplay::WaitForTutorial(std::string what) {
+    Tried(std::move(what));
     _input.RunFrames(FramesFor(c_idleSeconds));
     return true;
 }
@@ -781,8 +803,9 @@ void Autoplay::MapVisited() {
         _report.Note("the stored game goes on with its country; --country " + _options.country +
                      " is not used");
     _skinMenuSeen = _packShopAsked = _shelfLooked = false;
-    // A window shown again on a new visit is a new question.
+    // A window or a tutorial's step shown again on a new visit is a new question.
     _answering.clear();
+    _step = {};
     if (_levelAtVisit < 0) NewSkins();
     if (_inBattle && _battleEnded) {
         _battle.provincesAfterTurn = PlayerProvinces();
@@ -818,7 +841,17 @@ std::string Autoplay::Situation() {
     if (_screen.InSelection()) return where + ", choosing a country";
     if (_screen.BattleRunning()) return where + ", " + BattleSituation();
     if (_screen.Returning()) return where + ", on the way back from a battle";
-    if (_engine.Scenes().ActiveName() == RegionsScene::Name) return where + ", on the world map";
+    if (_engine.Scenes().ActiveName() == RegionsScene::Name) return where + MapSituation();
+    return where;
+}
+
+// The window and the tutorial's step on the map, which may wait on each other.
+std::string Autoplay::MapSituation() {
+    std::string where = ", on the world map";
+    if (const std::string popUp = _screen.PopUpName(); !popUp.empty())
+        where += ", the window " + popUp + " up";
+    if (const auto step = _screen.Tutorial())
+        where += ", the tutorial " + step->tutorial + " at its step \"" + step->text + "\"";
     return where;
 }
 

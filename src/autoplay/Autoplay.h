@@ -31,6 +31,10 @@ public:
     // Game seconds without any step forward (a scene, a battle begun or ended, a base taken)
     // after which the game counts as stuck.
     static constexpr double c_stuckSeconds = 300;
+    // Game seconds a tutorial's step may show on one visit of the map without moving on before
+    // the run ends: longer than any ad or shopping the bot does over it, far shorter than the
+    // game's own stuck limit.
+    static constexpr double c_tutorialPatienceSeconds = 120;
 
     Autoplay(Engine& engine, AutoplayOptions options, std::ostream& out);
     ~Autoplay();
@@ -92,9 +96,10 @@ private:
     // The map dragged towards an attack button; where the last drag could not bring it closer,
     // the camera is at the map's edge and zooms out instead, which draws every place in.
     bool Reach(Vector2 button);
-    bool LookAgain(const std::string& step);
+    bool LookAgain(const std::string& tutorial, const std::string& step);
+    void Tried(std::string what);
     bool ShoppingDone();
-    bool WaitForTutorial();
+    bool WaitForTutorial(std::string what);
     void NoteTutorial(const std::string& name);
     bool PanTowards(Vector2 place);
     float PanStroke() const;
@@ -113,6 +118,7 @@ private:
     bool Done() const;
     bool Stuck() const;
     std::string Situation();
+    std::string MapSituation();
     std::string BattleSituation();
     // Game seconds since a base last changed hands in the running battle.
     double QuietSeconds() const;
@@ -160,9 +166,14 @@ private:
     int _settingsTaps = 0;                 // of the switch tried there, off and on again
     bool _packAskedFor = false;            // the pack window on screen has had its ad asked for
     std::vector<std::string> _knownSkins;  // the hats and faces owned, as last reported
-    // The step instruction being followed and how often the bot has looked at it.
-    std::string _tutorialText;
-    int _tutorialLooks = 0;
+    // The tutorial's step being followed on this visit: when it first showed, how often the bot
+    // has looked at it and what the bot last did about it.
+    struct FollowedStep {
+        std::string tutorial, text, tried;
+        int64_t since = 0;
+        int looks = 0;
+    };
+    FollowedStep _step;
     // Where the nearest attack button was before the map was last dragged or zoomed towards it.
     std::optional<Vector2> _nearestBeforeMove;
 };

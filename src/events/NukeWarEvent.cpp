@@ -99,9 +99,13 @@ void NukeWarEvent::Occupy(const std::vector<ProvincePtr>& struck) {
     SaveProvinceSystem::Save();
 }
 
+// The map goes back to the player only if the war still holds it: a tap on the map's play control
+// during the war opens the map again, and an attack tapped then begins a battle, which the map's
+// state must go on showing (the map's controls and dragging stay away from the battle).
 void NukeWarEvent::EndWar() {
     if (_canvasGroup) _canvasGroup->SetGroupForce(true);
     if (_movement) _movement->CanMove = true;
-    GameStateManager::SetState(GameState::Region);
+    if (GameStateManager::CurrentGameState() == GameState::Menu)
+        GameStateManager::SetState(GameState::Region);
     PopUpsManager::ClosePopUp();
 }

@@ -1,5 +1,6 @@
 #include "frontend/BackdropCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -98,15 +99,14 @@ bool BackdropCache::Zoom(const BackdropKey& key, const ShapePainter& paintShapes
         view = Covering(key);
         if (!view) return false;
     }
-    // Whole pixels of the picture, and where they fall on the frame.
-    const float stretch = float(key.height) / view->height;
-    const SDL_Rect from{int(std::floor(view->xMin())), int(std::floor(view->yMin())),
-                        int(std::ceil(view->xMax())) - int(std::floor(view->xMin())),
-                        int(std::ceil(view->yMax())) - int(std::floor(view->yMin()))};
-    const SDL_FRect into{(float(from.x) - view->x) * stretch, (float(from.y) - view->y) * stretch,
-                         float(from.w) * stretch, float(from.h) * stretch};
+    // The whole pixels of the picture nearest the view, stretched to the frame exactly: a copy
+    // that ran past the frame's edges would go through a temporary picture of the frame's size.
+    // The rounding moves the map by under half a pixel of the picture while the view changes.
+    const int left = int(std::lround(view->xMin())), top = int(std::lround(view->yMin()));
+    const SDL_Rect from{left, top, std::max(1, int(std::lround(view->xMax())) - left),
+                        std::max(1, int(std::lround(view->yMax())) - top)};
     // The stretched picture covers the whole frame: nothing to clear under it.
-    SDL_RenderCopyF(&_renderer, _texture, &from, &into);
+    SDL_RenderCopy(&_renderer, _texture, &from, nullptr);
     return true;
 }
 

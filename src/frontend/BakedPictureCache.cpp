@@ -9,6 +9,8 @@
 namespace {
 // Larger pictures are few on screen, and keeping them would cost more memory than it saves time.
 constexpr int c_maxPixels = 256 * 256;
+// The scratch picture a resized one is stretched into: as large as any kept picture's side.
+constexpr int c_scratchSize = 256;
 
 struct TextureState {
     Uint8 r = 255, g = 255, b = 255, a = 255;
@@ -43,20 +45,70 @@ PictureLook PictureLook::Of(int width, int height, int flip, Color tint) {
 BakedPictureCache::~BakedPictureCache() {
     for (auto& [key, entry] : _entries)
         if (entry.baked) SDL_DestroyTexture(entry.baked);
+    if (_scratch) SDL_DestroyTexture(_scratch);
 }
 
 SDL_Texture* BakedPictureCache::Get(SDL_Texture& texture, const SDL_Rect& area,
                                     const PictureLook& look) {
     const Key key{&texture, area.x, area.y, area.w, area.h, look};
-    if (look.width <= 0 || look.height <= 0 || look.width * look.height > c_maxPixels || Plain(key))
-        return nullptr;
-    auto [found, added] = _entries.try_emplace(key);
-    Entry& entry = found->second;
-    entry.usedThisFrame = true;
+    if (Large(look) || Plain(key)) return nullptr;
+    bool added = false;
+    Entry& entry = Used(key, added);
     if (added || !entry.seenBefore) return nullptr;
     if (!entry.tried) entry.baked = Make(key);
     entry.tried = true;
     return entry.baked;
+}
+
+bool BakedPictureCache::PaintResized(SDL_Texture& texture, const SDL_Rect& area,
+                                     const PictureLook& look, const SDL_Rect& into) {
+    if (look.width > c_scratchSize || look.height > c_scratchSize || Large(look) ||
+        into.w != look.width || into.h != look.height)
+        return false;
+    const auto [picture, part] = Unsized(texture, area, look);
+    if (!picture || !MakeScratch()) return false;
+    SDL_Texture* const target = SDL_GetRenderTarget(&_renderer);
+    if (SDL_SetRenderTarget(&_renderer, _scratch) != 0) return false;
+    const SDL_Rect scratch{0, 0, look.width, look.height};
+    const TextureState before = StateOf(*picture);
+    Apply(*picture, {255, 255, 255, 255, SDL_BLENDMODE_NONE});
+    SDL_RenderCopy(&_renderer, picture, &part, &scratch);
+    Apply(*picture, before);
+    SDL_SetRenderTarget(&_renderer, target);
+    SDL_RenderCopy(&_renderer, _scratch, &scratch, &into);
+    return true;
+}
+
+// Made the first time it is asked for: a picture changing size is asked for again next frame.
+std::pair<SDL_Texture*, SDL_Rect> BakedPictureCache::Unsized(SDL_Texture& texture,
+                                                             const SDL_Rect& area,
+                                                             const PictureLook& look) {
+    PictureLook own = look;
+    own.width = area.w;
+    own.height = area.h;
+    const Key key{&texture, area.x, area.y, area.w, area.h, own};
+    if (Plain(key)) return {&texture, area};
+    if (Large(own)) return {nullptr, {}};
+    bool added = false;
+    Entry& entry = Used(key, added);
+    if (!entry.tried) entry.baked = Make(key);
+    entry.tried = true;
+    return {entry.baked, {0, 0, area.w, area.h}};
+}
+
+bool BakedPictureCache::MakeScratch() {
+    if (!_scratch)
+        _scratch = SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     c_scratchSize, c_scratchSize);
+    if (_scratch) SDL_SetTextureBlendMode(_scratch, SDL_BLENDMODE_BLEND);
+    return _scratch != nullptr;
+}
+
+BakedPictureCache::Entry& BakedPictureCache::Used(const Key& key, bool& added) {
+    auto [found, isNew] = _entries.try_emplace(key);
+    added = isNew;
+    found->second.usedThisFrame = true;
+    return found->second;
 }
 
 void BakedPictureCache::EndFrame() {
@@ -76,6 +128,10 @@ void BakedPictureCache::EndFrame() {
 size_t BakedPictureCache::KeptCount() const {
     return size_t(std::count_if(_entries.begin(), _entries.end(),
                                 [](const auto& entry) { return entry.second.baked != nullptr; }));
+}
+
+bool BakedPictureCache::Large(const PictureLook& look) {
+    return look.width <= 0 || look.height <= 0 || look.width * look.height > c_maxPixels;
 }
 
 // Already copied by the fast loop: the same size, the right way round, untinted.

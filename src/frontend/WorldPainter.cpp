@@ -42,11 +42,12 @@ void WorldPainter::Paint(Engine& engine) {
     _animated.Apply(engine, drawables);
     const std::vector<WorldTextDrawable> texts = WorldTextQueue::Collect(engine, drawables);
     const size_t backdrop = BackdropLength(drawables, texts);
-    _backdrop.Paint(BackdropKeyOf(engine, *camera, drawables, backdrop),
-                    [&](const BackdropPart& part) {
-                        for (size_t i = 0; i < backdrop; ++i)
-                            PaintSprite(*camera, std::get<SpriteDrawable>(drawables[i].item), part);
-                    });
+    BackdropKey key = BackdropKeyOf(engine, *camera, drawables, backdrop);
+    _provinces.Update(key.shapes);
+    _backdrop.Paint(std::move(key), [&](const BackdropPart& part) {
+        for (uint32_t i : _provinces.Meeting(WorldArea(*camera, part)))
+            PaintSprite(*camera, std::get<SpriteDrawable>(drawables[i].item), part);
+    });
     size_t nextText = 0;
     for (size_t i = backdrop; i < drawables.size(); ++i) {
         const Drawable& drawable = drawables[i];
@@ -86,6 +87,22 @@ BackdropKey WorldPainter::BackdropKeyOf(Engine& engine, const Camera& camera,
                               s.renderer && s.renderer->outlined});
     }
     return key;
+}
+
+// The world under the part's area, widened by a pixel or two so that every shape the painter
+// would find touching the area is among those the index gives.
+Rect WorldPainter::WorldArea(const Camera& camera, const BackdropPart& part) const {
+    constexpr float c_margin = 2;
+    const Vector2 centre{_screenWidth / 2, _screenHeight / 2};
+    const auto toWorld = [&](Vector2 pixel) {
+        const Vector2 unscaled = centre + (pixel - part.shift - centre) / part.scale;
+        return camera.ScreenToWorldPoint({unscaled.x, _screenHeight - unscaled.y, 0});
+    };
+    const Rect& area = part.area;
+    const Vector3 a = toWorld({area.xMin() - c_margin, area.yMin() - c_margin});
+    const Vector3 b = toWorld({area.xMax() + c_margin, area.yMax() + c_margin});
+    return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                        {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 float WorldPainter::PixelsPerUnit(const Camera& camera) const {
@@ -144,11 +161,13 @@ void WorldPainter::PaintUpright(SDL_Texture& texture, const Rect& atlasRect,
     const int flip = (corners[0].x > corners[2].x ? SDL_FLIP_HORIZONTAL : 0) |
                      (corners[0].y < corners[2].y ? SDL_FLIP_VERTICAL : 0);
     const SDL_Rect pixels{int(target.x), int(target.y), int(target.w), int(target.h)};
-    if (SDL_Texture* baked =
-            _baked.Get(texture, source, PictureLook::Of(pixels.w, pixels.h, flip, color))) {
+    const PictureLook look = PictureLook::Of(pixels.w, pixels.h, flip, color);
+    if (SDL_Texture* baked = _baked.Get(texture, source, look)) {
         SDL_RenderCopy(&_renderer, baked, nullptr, &pixels);
         return;
     }
+    // A picture changing size, under a zoom, is stretched from its kept mirrored, tinted copy.
+    if (_baked.PaintResized(texture, source, look, pixels)) return;
     SdlMesh::Tint(texture, color);
     SDL_RenderCopyExF(&_renderer, &texture, &source, &target, 0, nullptr, SDL_RendererFlip(flip));
     SdlMesh::Tint(texture, Color::White());
@@ -190,7 +209,8 @@ void WorldPainter::PaintLine(const Camera& camera, const LineDrawable& line) {
     }
     const float pixelsPerUnit = PixelsPerUnit(camera);
     const auto toPixels = [&](Vector3 world) { return ToPixels(camera, world); };
-    SdlMesh::Draw(_renderer, LineMesh::Build(line, toPixels, pixelsPerUnit, uv), texture);
+    const Mesh mesh = LineMesh::Build(line, toPixels, pixelsPerUnit, uv);
+    if (texture || !_polygons.PaintFlat(mesh)) SdlMesh::Draw(_renderer, mesh, texture);
 }
 
 void WorldPainter::PaintText(const Camera& camera, const Text& text) {

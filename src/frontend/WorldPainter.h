@@ -7,6 +7,7 @@
 
 #include "frontend/AnimatedSprites.h"
 #include "frontend/BackdropCache.h"
+#include "frontend/BackdropShapeIndex.h"
 #include "frontend/BakedPictureCache.h"
 #include "frontend/Mesh.h"
 #include "frontend/PolygonPainter.h"
@@ -52,6 +53,7 @@ private:
     // A label at its world position, its rectangle and font scaled as the camera shows the world.
     void PaintText(const Camera& camera, const Text& text);
     Rect ScreenArea() const;
+    Rect WorldArea(const Camera& camera, const BackdropPart& part) const;
     static bool Outside(const std::array<Vector2, 4>& corners, const Rect& area);
     float PixelsPerUnit(const Camera& camera) const;
     // A world point in the window's pixels (origin at the top left).
@@ -62,6 +64,7 @@ private:
     TextPainter& _text;
     PolygonPainter _polygons;
     BackdropCache _backdrop;
+    BackdropShapeIndex _provinces;
     AnimatedSprites _animated{AnimatorTweens::Load()};
     BakedPictureCache _baked;
     std::vector<Vector2> _pixels;  // a polygon's vertices, kept to spare an allocation a shape

@@ -55,7 +55,9 @@ void TutorialProvinceUpgrade::FirstState() {
 }
 
 // The province opens once the finger is lifted: a tap on its own marker has opened it by then,
-// and opening it again would close it.
+// and opening it again would close it. The step points at the panel's power button, so the panel
+// stays while the step waits: closed by Escape, its Close button or a second tap on the marker, it
+// opens again once the finger or key is lifted.
 void TutorialProvinceUpgrade::SecondState() {
     Log::Info("t2");
     ReportStage(c_event, 1);
@@ -67,8 +69,7 @@ void TutorialProvinceUpgrade::SecondState() {
     }
     _actionState = [this] {
         if (GetInput().AnyKey()) return;
-        _actionState = nullptr;
-        OpenChosenProvince();
+        if (_upgrades && !_upgrades->PanelShown()) OpenChosenProvince();
     };
 }
 

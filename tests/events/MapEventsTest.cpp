@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MapEventFixture.h"
+#include "battle/GameManager.h"
 #include "economy/BalanceSetting.h"
 #include "economy/Money.h"
 #include "events/GiveProvEvent.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/Text.h"
 #include "services/PopUpsManager.h"
 #include "worldmap/RegionNode.h"
+#include "worldmap/model/GameStateManager.h"
 #include "worldmap/model/SaveProvinceSystem.h"
+#include "worldmap/procedural/ProvinceNeibors.h"
 
 namespace {
 class MapEvents : public MapEventFixture {
@@ -137,6 +140,27 @@ TEST_F(MapEvents, TheNuclearWarLeavesThePlayersNeighboursThePlayersWithLevelsWip
     EXPECT_EQ(ProvinceAt("Home", 0)->PowerLevel(), 0);
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(ProvinceAt("East", i)->Fraction, attacker) << i;
     EXPECT_EQ(ProvinceAt("Home", 1)->Fraction, 3);
+}
+
+// The map's play control opens the map again during the war, and an attack tapped then begins a
+// battle: the war's end leaves the game's state to the battle, so neither the map's controls nor
+// its dragging come back over the battle.
+TEST_F(MapEvents, ABattleBegunDuringTheNuclearWarKeepsItsStateWhenTheWarEnds) {
+    const ProvincePtr target = ProvinceAt("East", 0);
+    auto& war = OpenWarOn(target);
+    Press(war, "Decline");
+    ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Menu);
+    ProvincePtr attacked;
+    for (const ProvincePtr& province : Targets().ProvinceTargets)
+        if (province != target) attacked = province;
+    ASSERT_TRUE(attacked);
+    TapAttackButtonOn(attacked);
+    Frames(2);
+    ASSERT_TRUE(Tamber::Balance::GameManager::CurrentRegion);
+    ASSERT_EQ(GameStateManager::CurrentGameState(), GameState::Province);
+    Seconds(4);
+    EXPECT_FALSE(PopUps().CurrentPopUp());
+    EXPECT_EQ(GameStateManager::CurrentGameState(), GameState::Province);
 }
 
 TEST_F(MapEvents, PreventingTheNuclearWarByMoneyCostsNothingAndChangesNothing) {

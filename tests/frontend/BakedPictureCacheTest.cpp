@@ -49,6 +49,30 @@ protected:
         return static_cast<const Uint32*>(_frame->pixels)[y * (_frame->pitch / 4) + x];
     }
 
+    // The frame after the source is copied stretched, mirrored and tinted as `look` says, by the
+    // renderer's own general copy, over grey.
+    std::vector<Uint32> Stretched(const PictureLook& look, const SDL_Rect& to) {
+        ClearGrey();
+        SDL_SetTextureColorMod(_source, look.r, look.g, look.b);
+        SDL_SetTextureAlphaMod(_source, look.a);
+        SDL_RenderCopyEx(_renderer, _source, &_whole, &to, 0, nullptr, SDL_RendererFlip(look.flip));
+        SDL_SetTextureColorMod(_source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(_source, 255);
+        SDL_RenderPresent(_renderer);
+        return {static_cast<Uint32*>(_frame->pixels),
+                static_cast<Uint32*>(_frame->pixels) + c_frame * c_frame};
+    }
+
+    void ExpectFrameIs(const std::vector<Uint32>& want) const {
+        for (int y = 0; y < c_frame; ++y)
+            for (int x = 0; x < c_frame; ++x)
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const int wanted = int(want[size_t(y * c_frame + x)] >> shift) & 255;
+                    const int got = int(Pixel(x, y) >> shift) & 255;
+                    ASSERT_LE(std::abs(wanted - got), 2) << x << "," << y;  // blend rounding only
+                }
+    }
+
     SDL_Surface* _frame = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _source = nullptr;
@@ -86,15 +110,7 @@ TEST_F(BakedPictureCacheTest, KeptCopyPaintsWhatTheStretchedMirroredTintedCopyPa
     const Color tint{1, 0.5f, 0.5f, 0.75f};
     const PictureLook look = PictureLook::Of(16, 12, SDL_FLIP_HORIZONTAL, tint);
     const SDL_Rect to{3, 5, 16, 12};
-    ClearGrey();
-    SDL_SetTextureColorMod(_source, look.r, look.g, look.b);
-    SDL_SetTextureAlphaMod(_source, look.a);
-    SDL_RenderCopyEx(_renderer, _source, &_whole, &to, 0, nullptr, SDL_FLIP_HORIZONTAL);
-    SDL_SetTextureColorMod(_source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(_source, 255);
-    SDL_RenderPresent(_renderer);
-    std::vector<Uint32> stretched(static_cast<Uint32*>(_frame->pixels),
-                                  static_cast<Uint32*>(_frame->pixels) + c_frame * c_frame);
+    const std::vector<Uint32> stretched = Stretched(look, to);
 
     BakedPictureCache cache(*_renderer);
     cache.Get(*_source, _whole, look);
@@ -104,14 +120,48 @@ TEST_F(BakedPictureCacheTest, KeptCopyPaintsWhatTheStretchedMirroredTintedCopyPa
     ClearGrey();
     SDL_RenderCopy(_renderer, kept, nullptr, &to);
     SDL_RenderPresent(_renderer);
-    for (int y = 0; y < c_frame; ++y)
-        for (int x = 0; x < c_frame; ++x)
-            for (int shift = 0; shift < 24; shift += 8) {
-                const int want = int(stretched[size_t(y * c_frame + x)] >> shift) & 255;
-                const int got = int(Pixel(x, y) >> shift) & 255;
-                ASSERT_LE(std::abs(want - got), 2) << x << "," << y;  // blend rounding only
-            }
+    ExpectFrameIs(stretched);
     EXPECT_NE(Pixel(to.x + 1, to.y + 6), Pixel(to.x + to.w - 2, to.y + 6));  // two halves drawn
+}
+
+// A picture whose size changes every frame, as under a zoom, is painted by way of its kept
+// mirrored, tinted copy at its own size, and must look as the general copy paints it.
+struct ResizedCase {
+    const char* name;
+    int width, height, flip;
+    Color tint;
+};
+
+class BakedPictureResized : public BakedPictureCacheTest,
+                            public testing::WithParamInterface<ResizedCase> {};
+
+TEST_P(BakedPictureResized, PaintsWhatTheStretchedMirroredTintedCopyPaints) {
+    const ResizedCase& c = GetParam();
+    const PictureLook look = PictureLook::Of(c.width, c.height, c.flip, c.tint);
+    const SDL_Rect to{2, 3, c.width, c.height};
+    const std::vector<Uint32> stretched = Stretched(look, to);
+
+    BakedPictureCache cache(*_renderer);
+    ClearGrey();
+    ASSERT_TRUE(cache.PaintResized(*_source, _whole, look, to));
+    SDL_RenderPresent(_renderer);
+    ExpectFrameIs(stretched);
+    EXPECT_NE(Pixel(to.x + 1, to.y + 2), Pixel(to.x + to.w - 2, to.y + 2));  // two halves drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, BakedPictureResized,
+                         testing::Values(ResizedCase{"Plain", 15, 9, 0, Color::White()},
+                                         ResizedCase{"MirroredTinted", 16, 12, SDL_FLIP_HORIZONTAL,
+                                                     Color{1, 0.5f, 0.5f, 0.75f}},
+                                         ResizedCase{"UpsideDownSquashed", 6, 3, SDL_FLIP_VERTICAL,
+                                                     Color{0.2f, 1, 1, 1}}),
+                         [](const testing::TestParamInfo<ResizedCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(BakedPictureCacheTest, TooLargeToResizeIsLeftToTheCaller) {
+    BakedPictureCache cache(*_renderer);
+    EXPECT_FALSE(cache.PaintResized(*_source, _whole, PictureLook{300, 20}, {0, 0, 300, 20}));
 }
 }  // namespace
 #endif

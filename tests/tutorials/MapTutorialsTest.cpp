@@ -215,6 +215,55 @@ TEST_F(MapTutorials, ATapOnTheProvincesMarkerLeavesItsPanelOpen) {
     EXPECT_EQ(Provinces().CurrnetProvince(), chosen);
 }
 
+// The step points at the panel's power button: however the player closes the panel while the step
+// waits (Escape, its Close button, a second tap on the marker), it is back once the key or finger
+// is lifted, and the power bought there ends the step.
+enum class CloseBy { Escape, CloseButton, MarkerTap };
+struct CloseCase {
+    const char* name;
+    CloseBy by;
+};
+
+class PowerStepPanelClosed : public MapTutorials, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(PowerStepPanelClosed, ThePanelComesBackAndThePowerEndsTheStep) {
+    LoadMap(c_powerLevel);
+    TapPlay();
+    WaitForCamera();
+    const ProvincePtr chosen = RegionFractionsSystem::Instance->Fractions.front().Provinces.front();
+    const Vector2 marker = Camera::Main(engine)->WorldToScreenPoint(chosen->Pos()).XY();
+    TapScreen(marker);
+    Seconds(1);
+    ASSERT_EQ(Step(), "Upgrade power!");
+    ASSERT_TRUE(Provinces().PanelShown());
+    switch (GetParam().by) {
+        case CloseBy::Escape:
+            PressEscape();
+            break;
+        case CloseBy::CloseButton:
+            Click("CloseProvincePanel");
+            break;
+        case CloseBy::MarkerTap:
+            TapScreen(Camera::Main(engine)->WorldToScreenPoint(chosen->Pos()).XY());
+            break;
+    }
+    Seconds(1);
+    EXPECT_EQ(Step(), "Upgrade power!");
+    ASSERT_TRUE(Provinces().PanelShown());
+    EXPECT_EQ(Provinces().CurrnetProvince(), chosen);
+    Click("ProvincePower");
+    EXPECT_EQ(chosen->PowerLevel(), 1);
+    EXPECT_EQ(Step(), "Attack Enemy!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PowerStepPanelClosed,
+                         testing::Values(CloseCase{"Escape", CloseBy::Escape},
+                                         CloseCase{"CloseButton", CloseBy::CloseButton},
+                                         CloseCase{"MarkerTap", CloseBy::MarkerTap}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                             return info.param.name;
+                         });
+
 // --- Once or at every map start --------------------------------------------------------------
 
 struct ReturnCase {

@@ -58,6 +58,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     const Vector3 world = _transform.Position();
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
+    _transform.Changed();
     if (_parent) _parent->_children.push_back(this);
     if (keepWorldPosition) _transform.SetPosition(world);
     RefreshActive();

@@ -12,6 +12,8 @@ constexpr float kMinCellSize = 1e-4f;
 // (plus a floor); a sparser world is sorted instead.
 constexpr uint64_t kCountingCellsPerEntry = 16;
 constexpr uint64_t kCountingMinCells = 4096;
+// Pairs are sorted by counting while there are at most this many boxes per pair.
+constexpr size_t kCountingBoxesPerPair = 4;
 
 bool IsFinite(const Bounds2D& b) {
     return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) &&
@@ -243,8 +245,13 @@ void BroadPhaseGrid::PairsOfLargeBoxes(const std::vector<Bounds2D>& boxes,
     }
 }
 
-// By second index, then stably by first: the order no longer depends on the cells.
+// By first index, then by second: the order no longer depends on the cells. A battle's pairs are
+// far fewer than its boxes, and then a comparison sort beats two counting passes over every box.
 void BroadPhaseGrid::SortPairs(std::vector<Pair>& pairs, size_t boxCount) {
+    if (pairs.size() * kCountingBoxesPerPair < boxCount) {
+        std::sort(pairs.begin(), pairs.end());
+        return;
+    }
     CountingSort(pairs, _sortedPairs, _starts, boxCount, [](const Pair& p) { return p.second; });
     CountingSort(pairs, _sortedPairs, _starts, boxCount, [](const Pair& p) { return p.first; });
 }

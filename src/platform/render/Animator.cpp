@@ -1,5 +1,7 @@
 #include "platform/render/Animator.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 
 double Animator::Now() const {
@@ -7,21 +9,27 @@ double Animator::Now() const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-    _triggers[name] = true;
-    if (_fired.size() == c_firedTriggerCapacity) _fired.erase(_fired.begin());
+    if (!IsTriggerSet(name)) _triggers.push_back(name);
+    if (_fired.size() == 2 * c_firedTriggerCapacity)
+        _fired.erase(_fired.begin(), _fired.begin() + c_firedTriggerCapacity);
     _fired.push_back({name, Now()});
 }
 
+std::span<const Animator::FiredTrigger> Animator::FiredTriggers() const {
+    const size_t kept = std::min(_fired.size(), c_firedTriggerCapacity);
+    return {_fired.data() + (_fired.size() - kept), kept};
+}
+
 void Animator::ResetTrigger(const std::string& name) {
-    _triggers.erase(name);
+    ConsumeTrigger(name);
 }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
-    return _triggers.count(name) > 0;
+    return std::ranges::find(_triggers, name) != _triggers.end();
 }
 
 bool Animator::ConsumeTrigger(const std::string& name) {
-    return _triggers.erase(name) > 0;
+    return std::erase(_triggers, name) > 0;
 }
 
 void Animator::SetInteger(const std::string& name, int value) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,12 +47,13 @@ public:
     double StateStartTime() const { return _stateStart; }
 
     // The most recent triggers, oldest first, at most c_firedTriggerCapacity of them.
-    const std::vector<FiredTrigger>& FiredTriggers() const { return _fired; }
+    std::span<const FiredTrigger> FiredTriggers() const;
 
 private:
     double Now() const;
 
-    std::map<std::string, bool> _triggers;
+    // The triggers set: a handful at most, so a list beats a tree.
+    std::vector<std::string> _triggers;
     struct Integer {
         int value;
         double since;
@@ -60,6 +62,8 @@ private:
     std::map<std::string, Integer> _ints;
     std::map<std::string, bool> _bools;
     std::map<std::string, float> _floats;
+    // Up to twice the capacity, the oldest dropped a capacity at a time: a fight fires a trigger
+    // on every unit that meets an enemy, and shifting the whole list each time showed in a battle.
     std::vector<FiredTrigger> _fired;
     std::string _state;
     double _stateStart = 0;

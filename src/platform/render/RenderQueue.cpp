@@ -1,6 +1,7 @@
 #include "platform/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/core/Engine.h"
@@ -76,18 +77,29 @@ std::vector<Drawable> RenderQueue::Collect(Engine& engine) {
     const KeyBuilder keys(engine);
     // One pass over the renderers, in creation order: the index is the creation step.
     const std::vector<Renderer*> renderers = engine.GetScene().FindObjectsOfType<Renderer>();
-    std::vector<Drawable> out;
-    out.reserve(renderers.size());
+    std::vector<Drawable> found;
+    found.reserve(renderers.size());
     for (size_t i = 0; i < renderers.size(); ++i) {
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderers[i])) {
             if (sprite->sprite && sprite->color.a > 0)
-                out.push_back({keys.For(*sprite, int(i)), SpriteItem(*sprite)});
+                found.push_back({keys.For(*sprite, int(i)), SpriteItem(*sprite)});
         } else if (const auto* line = dynamic_cast<const LineRenderer*>(renderers[i])) {
             if (line->PositionCount() >= 2)
-                out.push_back({keys.For(*line, int(i)), LineItem(*line)});
+                found.push_back({keys.For(*line, int(i)), LineItem(*line)});
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Drawable& a, const Drawable& b) { return a.key < b.key; });
-    return out;
+    return InDrawOrder(std::move(found));
+}
+
+// The order is worked out on the drawables' places in the list and each drawable moved once:
+// sorting the drawables themselves moved each of them many times over a frame.
+std::vector<Drawable> RenderQueue::InDrawOrder(std::vector<Drawable> drawables) {
+    std::vector<uint32_t> order(drawables.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return drawables[a].key < drawables[b].key; });
+    std::vector<Drawable> sorted;
+    sorted.reserve(drawables.size());
+    for (uint32_t i : order) sorted.push_back(std::move(drawables[i]));
+    return sorted;
 }

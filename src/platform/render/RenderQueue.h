@@ -52,4 +52,8 @@ class RenderQueue {
 public:
     // Every enabled renderer on an active object with something to draw, lowest key first.
     static std::vector<Drawable> Collect(Engine& engine);
+
+private:
+    // Lowest key first, drawables of one key in the order given.
+    static std::vector<Drawable> InDrawOrder(std::vector<Drawable> drawables);
 };

@@ -157,6 +157,76 @@ TEST_F(Lifecycle, WorldTransformFollowsParents) {
     EXPECT_NEAR(child.GetTransform().Position().y, 0, 1e-5);
 }
 
+// The world values kept from an earlier read follow a later change anywhere above: they equal
+// those of a twin chain built fresh in the changed state and never read before.
+struct ChainChange {
+    const char* name;
+    std::function<void(SceneObject& top, SceneObject& middle, SceneObject& other)> apply;
+};
+
+class KeptWorldValues : public EngineFixture, public testing::WithParamInterface<ChainChange> {
+protected:
+    struct Chain {
+        SceneObject *top, *middle, *leaf, *other;
+    };
+    Chain Make(const std::string& name) {
+        Chain c{&scene().CreateObject(name + ".top"), nullptr, nullptr,
+                &scene().CreateObject(name + ".other")};
+        c.middle = &scene().CreateObject(name + ".middle", c.top);
+        c.leaf = &scene().CreateObject(name + ".leaf", c.middle);
+        c.top->GetTransform().SetLocalPosition({1, 2, 0});
+        c.middle->GetTransform().SetLocalScale({2, -2, 1});
+        c.leaf->GetTransform().SetLocalPosition({0.5f, 0.25f, 0});
+        c.leaf->GetTransform().SetLocalAngle(30);
+        c.other->GetTransform().SetLocalPosition({-3, 1, 0});
+        c.other->GetTransform().SetLocalAngle(45);
+        return c;
+    }
+};
+
+TEST_P(KeptWorldValues, FollowAChangeAbove) {
+    const Chain read = Make("read");
+    const Transform& leaf = read.leaf->GetTransform();
+    (void)leaf.Position(), (void)leaf.Angle(), (void)leaf.LossyScale();
+    GetParam().apply(*read.top, *read.middle, *read.other);
+    const Chain fresh = Make("fresh");
+    GetParam().apply(*fresh.top, *fresh.middle, *fresh.other);
+    const Transform& want = fresh.leaf->GetTransform();
+    EXPECT_EQ(leaf.Position(), want.Position());
+    EXPECT_EQ(leaf.Angle(), want.Angle());
+    EXPECT_EQ(leaf.LossyScale(), want.LossyScale());
+    EXPECT_EQ(leaf.TransformPoint({1, 1, 0}), want.TransformPoint({1, 1, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptWorldValues,
+    testing::Values(
+        ChainChange{"TopMoved",
+                    [](SceneObject& top, SceneObject&, SceneObject&) {
+                        top.GetTransform().SetLocalPosition({4, -1, 0});
+                    }},
+        ChainChange{"TopTurned", [](SceneObject& top, SceneObject&,
+                                    SceneObject&) { top.GetTransform().SetLocalAngle(90); }},
+        ChainChange{"MiddleScaled",
+                    [](SceneObject&, SceneObject& middle, SceneObject&) {
+                        middle.GetTransform().SetLocalScale({0.5f, 3, 1});
+                    }},
+        ChainChange{"MiddlePlacedInTheWorld",
+                    [](SceneObject&, SceneObject& middle, SceneObject&) {
+                        middle.GetTransform().SetPosition({7, 7, 0});
+                    }},
+        ChainChange{"MiddleMovedUnderAnotherParent",
+                    [](SceneObject&, SceneObject& middle, SceneObject& other) {
+                        middle.SetParent(&other, false);
+                    }},
+        ChainChange{"MiddleMovedKeepingItsPlace",
+                    [](SceneObject&, SceneObject& middle, SceneObject& other) {
+                        middle.SetParent(&other, true);
+                    }},
+        ChainChange{"MiddleMadeARoot", [](SceneObject&, SceneObject& middle,
+                                          SceneObject&) { middle.SetParent(nullptr, false); }}),
+    [](const testing::TestParamInfo<ChainChange>& info) { return std::string(info.param.name); });
+
 TEST_F(Lifecycle, ComponentsGetTheCallsTheyInheritOrOverridePrivately) {
     scene().CreateObject("i").AddComponent<Inheriting>(journal, "i.");
     scene().CreateObject("p").AddComponent<Private>(journal);

@@ -228,6 +228,32 @@ TEST_F(PointerEventTest, TheColliderNearestTheCameraIsOnTopAndChildrenBubbleToTh
     EXPECT_TRUE(EventsOf(back).empty()) << "the front collider still covers the back one";
 }
 
+// Two circles at one depth overlap, as touch areas grown to a finger's width do: a tap takes the
+// one whose middle is nearest, whichever entered the world first.
+struct OverlapCase {
+    const char* name;
+    float tapX;  // world units, the circles' middles at 0 and 1
+    const char* wanted;
+};
+
+class OverlappingTargets : public PointerEventTest,
+                           public testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(OverlappingTargets, TheTapGoesToTheNearestMiddle) {
+    SceneObject& first = WorldTarget("first", {0, 0});
+    SceneObject& second = WorldTarget("second", {1, 0});
+    Click(kOrigin + Vector2(GetParam().tapX * kPixelsPerUnit, 0));
+    SceneObject& wanted = std::string(GetParam().wanted) == "first" ? first : second;
+    SceneObject& other = &wanted == &first ? second : first;
+    EXPECT_EQ(EventsOf(wanted), (Events{"down", "up", "click"}));
+    EXPECT_TRUE(EventsOf(other).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverlappingTargets,
+                         testing::Values(OverlapCase{"NearTheFirst", 0.3f, "first"},
+                                         OverlapCase{"NearTheSecond", 0.7f, "second"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Counts how often the event system looks under the pointer.
 class CountingRaycaster final : public IPointerRaycaster {
 public:

@@ -3,6 +3,7 @@
 // ignore each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <vector>
@@ -54,6 +55,7 @@ class BroadPhaseMethods : public testing::TestWithParam<size_t> {};
 TEST_P(BroadPhaseMethods, FindTheSamePairsInTheSameOrder) {
     const World world = Crowd(GetParam());
     const auto everyPair = PairsBy(Method::AllPairs, world);
+    EXPECT_TRUE(std::ranges::is_sorted(everyPair)) << "by first index, then by second";
     EXPECT_EQ(PairsBy(Method::Grid, world), everyPair);
     EXPECT_EQ(PairsBy(Method::ByCount, world), everyPair);
     if (GetParam() >= 40) EXPECT_FALSE(everyPair.empty()) << "the crowd must touch somewhere";

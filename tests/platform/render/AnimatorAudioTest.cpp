@@ -23,12 +23,13 @@ TEST_F(AnimatorTest, TriggersStaySetUntilResetOrConsumed) {
 TEST_F(AnimatorTest, KeepsTheMostRecentFiredTriggersWithTheirTime) {
     Seconds(1);
     const double now = engine.GetTime().time;
-    for (size_t i = 0; i < Animator::c_firedTriggerCapacity + 3; ++i)
-        animator.SetTrigger("T" + std::to_string(i));
+    // Past three capacities, so the oldest have been dropped more than once.
+    const size_t count = 3 * Animator::c_firedTriggerCapacity + 3;
+    for (size_t i = 0; i < count; ++i) animator.SetTrigger("T" + std::to_string(i));
     const auto& fired = animator.FiredTriggers();
     ASSERT_EQ(fired.size(), Animator::c_firedTriggerCapacity);
-    EXPECT_EQ(fired.front().name, "T3");
-    EXPECT_EQ(fired.back().name, "T" + std::to_string(Animator::c_firedTriggerCapacity + 2));
+    EXPECT_EQ(fired.front().name, "T" + std::to_string(count - Animator::c_firedTriggerCapacity));
+    EXPECT_EQ(fired.back().name, "T" + std::to_string(count - 1));
     EXPECT_DOUBLE_EQ(fired.back().time, now);
 }
 
