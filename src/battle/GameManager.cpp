@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticEventDispatcher.h"
 #include "battle/ArrowPool.h"
+#include "battle/BattleLaunch.h"
 #include "battle/IBattleOutcome.h"
 #include "battle/IGameManagerComp.h"
 #include "battle/MapGenerator.h"
@@ -12,6 +13,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameError.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/AudioSource.h"
 #include "platform/render/Camera.h"
@@ -29,8 +32,10 @@ constexpr double c_endDelay = 0.5;
 }  // namespace
 
 void GameManager::LunchBattle(Region& region) {
-    if (CurrentRegion || !Instance) return;
-    Instance->StartStage(region);
+    if (CurrentRegion || !Instance || Instance->_launch) return;
+    SceneObject& launch = Instance->GetObject().GetScene().CreateObject("Battle Launch");
+    launch.AddComponent<BattleLaunch>().area = &region;
+    Instance->_launch = &launch;
 }
 
 void GameManager::StartStage(Region& region) {

@@ -16,6 +16,7 @@
 class IBattleOutcome;
 class Node;
 class Region;
+class SceneObject;
 class MapGenerator;
 
 namespace Tamber::Balance {
@@ -48,7 +49,8 @@ public:
     Ref<IBattleOutcome> _outcome;
     BalanceSave _balanceData;
 
-    // Starts a battle for `region` unless a battle region is already current.
+    // Starts a battle for `region` as the next new objects wake (in a tap's own frame, else in the
+    // next one), unless a battle region is already current or asked for.
     static void LunchBattle(Region& region);
     void StartStage(Region& region);
 
@@ -70,6 +72,7 @@ private:
     void RunWorldTurnAndReload();
 
     bool _isStageEnd = false;
+    Ref<SceneObject> _launch;  // the battle asked for, until it begins
 };
 
 }  // namespace Tamber::Balance

@@ -21,7 +21,6 @@ void BattleRecorder::Bind(GameManager& manager, Camera& camera, std::string buil
     _camera = &camera;
     _build = std::move(build);
     manager.OnAreaChosen.AddListener([this](Region& area) { Begin(area); });
-    manager.OnBattleStartEvent.AddListener([this] { AwaitFirstFrame(); });
     manager.OnDebugWin.AddListener([this] { CaptureKey("F1"); });
     manager.OnWinEvent.AddListener([this] { End("win"); });
     manager.OnLoseEvent.AddListener([this] { End("lose"); });
@@ -48,29 +47,15 @@ void BattleRecorder::Begin(const Region& area) {
     _record.cameraSize = _camera->orthographicSize;
     for (const char* code : c_upgradeCodes)
         _record.upgrades[code] = engine.Prefs().GetInt(std::string(code) + "_Upgrade");
-    _startFrame = engine.GetTime().frameCount;
+    // A battle begins as its first frame's new objects wake, before the frame's physics steps:
+    // the clock has counted the frame already, the steps not yet.
+    const Time& time = engine.GetTime();
+    _startFrame = time.frameCount - 1;
+    _record.fixedPhase = time.time - time.deltaTime - time.fixedTime;
     _captured = 0;
     _seconds = 0;
     _nextCheck = c_checkSeconds;
     _recording = true;
-}
-
-// A battle launched by a tap comes alive in the tap's own frame (the tap is handled before the
-// frame's starts), one launched from a frame's update in the next. The battle's frames count
-// from the one in which its bases start, which is the first frame a replay plays after its
-// launch: a base's first count change after the launch comes from its start.
-void BattleRecorder::AwaitFirstFrame() {
-    if (!_recording || _manager->Nodes.empty() || !_manager->Nodes.front()) return;
-    const Ref<BattleRecorder> self(this);
-    _manager->Nodes.front()->OnUnitCountChange.AddListener([self, battle = ++_battles](int) {
-        if (!self || battle != self->_battles || self->_firstFrameKnown) return;
-        self->_firstFrameKnown = true;
-        const Time& time = self->GetTime();
-        self->_startFrame = time.frameCount - 1;
-        // The clock has counted this frame already, the physics steps not yet.
-        self->_record.fixedPhase = time.time - time.deltaTime - time.fixedTime;
-    });
-    _firstFrameKnown = false;
 }
 
 int64_t BattleRecorder::Frame() const {

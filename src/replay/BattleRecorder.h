@@ -34,7 +34,6 @@ public:
 private:
     // Takes the start state of the battle whose nodes are about to be laid out on `area`.
     void Begin(const Region& area);
-    void AwaitFirstFrame();
     void LateUpdate() override;
     void CaptureFrame();
     void CaptureKey(const char* key);
@@ -47,8 +46,6 @@ private:
     BattleRecord _record;
     bool _recording = false;
     int64_t _startFrame = 0;
-    bool _firstFrameKnown = false;
-    int _battles = 0;       // battles begun, so a base of an earlier one cannot move the count
     int64_t _captured = 0;  // the last battle frame whose length and pointer are recorded
     double _seconds = 0;    // battle seconds run
     double _nextCheck = 1;  // when the next board check is due

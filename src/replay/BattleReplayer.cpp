@@ -38,6 +38,7 @@ BattleReplayer::BattleReplayer(Engine& engine, GameManager& manager, Camera& cam
 
 void BattleReplayer::Start(const BattleRecord& record) {
     _record = record;
+    _frame = 0;
     _nextPointer = 0;
     _nextKey = 0;
     Level::SetCurrent(record.level);
@@ -53,6 +54,7 @@ void BattleReplayer::Start(const BattleRecord& record) {
     _camera.GetTransform().SetPosition(Vector3(record.cameraX, record.cameraY, record.cameraZ));
     _camera.orthographicSize = record.cameraSize;
     MatchFixedPhase();
+    // The battle begins in the first frame played, as a tap begins it in the tap's frame.
     GameManager::LunchBattle(
         BattleArea::Make(_engine.GetScene(), _world, _record.areaName, _record.area));
 }
@@ -75,13 +77,13 @@ void BattleReplayer::MatchFixedPhase() {
 }
 
 bool BattleReplayer::Over() const {
-    return !_check || _check->Finished() || _check->Frame() >= _record.endFrame ||
+    return !_check || _check->Finished() || _frame >= _record.endFrame ||
            !FirstDifference().empty();
 }
 
 bool BattleReplayer::Step() {
     if (Over()) return false;
-    const int64_t frame = _check->Frame() + 1;
+    const int64_t frame = ++_frame;
     FeedPointer(frame);
     FeedKeys(frame);
     _engine.Tick(_record.FrameSeconds(frame));
@@ -128,7 +130,7 @@ std::string BattleReplayer::FirstDifference() const {
 
 ReplayVerdict BattleReplayer::Verdict() const {
     ReplayVerdict verdict;
-    verdict.frame = _check ? _check->Frame() : 0;
+    verdict.frame = _frame;
     if (std::string apart = FirstDifference(); !apart.empty()) {
         verdict.text = "the replay went apart at " + apart;
         return verdict;

@@ -54,6 +54,7 @@ private:
     WorldState& _world;
     BattleRecord _record;
     Ref<BattleRecorder> _check;
+    int64_t _frame = 0;  // battle frames played
     size_t _nextPointer = 0;
     size_t _nextKey = 0;
     std::vector<KeyCode> _held;

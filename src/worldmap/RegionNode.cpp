@@ -1,5 +1,6 @@
 #include "worldmap/RegionNode.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 
@@ -39,11 +40,13 @@ void RegionNode::SetPainter(PainterPtr newPainter) {
     if (painter) painter->PaintNode(*this);
 }
 
+// Only seen: the map's balls idle on through the battles, so their draws must not move the
+// battle's own random choices (a recorded battle would not replay the same).
 Routine RegionNode::IdleAnimation() {
     for (;;) {
-        co_await Wait::Seconds(GetRandom().Range(c_idleWaitMin, c_idleWaitMax));
-        if (_nodeAnimator)
-            _nodeAnimator->SetInteger(c_idleParameter, GetRandom().Range(0, c_idlePoses));
+        Random& random = GetEngine().GetPresentationRandom();
+        co_await Wait::Seconds(random.Range(c_idleWaitMin, c_idleWaitMax));
+        if (_nodeAnimator) _nodeAnimator->SetInteger(c_idleParameter, random.Range(0, c_idlePoses));
         co_await Wait::Seconds(c_idlePoseTime);
         if (_nodeAnimator) _nodeAnimator->SetInteger(c_idleParameter, c_idleRest);
     }

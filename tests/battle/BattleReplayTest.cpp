@@ -1,7 +1,8 @@
 // A whole battle from the fixture's fixed seed, played by the battle AI against an agent on the
 // player's side, ends exactly as it always has: the same outcome on the same frame with the same
-// owners and counts on every node. The figures were recorded from the game as it was; a change
-// to the unit motion, the contacts or their order that alters any result shows here.
+// owners and counts on every node. The figures were recorded from the game as it was (since a
+// battle begins in its first frame, with the AI's first wait counted from there); a change to
+// the unit motion, the contacts or their order that alters any result shows here.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,17 +80,17 @@ TEST_F(BattleReplay, AFixedSeedBattleEndsOnTheSameFrameWithTheSameBoard) {
     }
     ASSERT_NE(outcome, nullptr);
     EXPECT_STREQ(outcome, "win");
-    EXPECT_EQ(engine.GetTime().frameCount, 13139);
-    EXPECT_EQ(ActiveUnits(0).size(), 48u);
+    EXPECT_EQ(engine.GetTime().frameCount, 20223);
+    EXPECT_EQ(ActiveUnits(0).size(), 14u);
     EXPECT_EQ(ActiveUnits(1).size(), 0u);
-    EXPECT_EQ(Nodes(), (std::vector<NodeEnd>{{0, 23},
-                                             {0, 95},
-                                             {0, 7},
+    EXPECT_EQ(Nodes(), (std::vector<NodeEnd>{{0, 28},
+                                             {0, 73},
+                                             {0, 66},
                                              {0, 4},
-                                             {0, 142},
-                                             {0, 12},
                                              {0, 4},
-                                             {0, 5},
+                                             {0, 175},
+                                             {0, 38},
                                              {0, 50},
-                                             {0, 100}}));
+                                             {0, 64},
+                                             {0, 14}}));
 }

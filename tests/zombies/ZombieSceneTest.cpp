@@ -33,6 +33,7 @@ using Tamber::Balance::GameManager;
 namespace {
 
 constexpr int c_horde = 67;
+constexpr uint32_t c_visitWithoutEnemyAttack = 2;
 
 class ZombieScene : public RegionsSceneFixture {
 protected:
@@ -93,7 +94,9 @@ TEST_F(ZombieScene, ThreatenedProvinceIsDefendedWithATapAndStaysDefendedAfterThe
         LoadRecord(engine.Saves(), WorldMapKeys::RegionSaveData("France"), SaveDataRegion{});
     ASSERT_GT(stored.ProvinceZombieDeffence.size(), size_t(province->id));
     EXPECT_EQ(stored.ProvinceZombieDeffence.at(size_t(province->id)), 3);
-    // The next visit counts it down and fortifies it again.
+    // The next visit counts it down and fortifies it again. Its dice are set so that no enemy
+    // attack window (queued by chance on a visit) covers the map.
+    engine.GetRandom().Seed(c_visitWithoutEnemyAttack);
     OpenMap();
     EXPECT_EQ(MapMarkers("Fortification"), 1);
 }

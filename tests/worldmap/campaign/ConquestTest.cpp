@@ -82,6 +82,7 @@ TEST_F(Conquest, AWonBattleWritesTheSaveFileOnceForAllItHandsOver) {
     Open();
     CameraToRegion::BlockMove();
     ButtonOn(ProvinceAt("Front", 1))->Check();
+    Frames(1);  // the battle begins as the frame's new objects wake
     ASSERT_TRUE(Tamber::Balance::GameManager::Instance->WinRunningBattle());
     Frames(1);
     const int64_t before = engine.Saves().FileWrites();
@@ -217,6 +218,7 @@ TEST_F(Conquest, AnyOtherTargetStartsABattleOnTheAreaAroundIt) {
     CameraToRegion::BlockMove();
 
     ButtonOn(ProvinceAt("Front", 1))->Check();
+    Frames(1);  // the battle begins as the frame's new objects wake
 
     ASSERT_TRUE(Tamber::Balance::GameManager::CurrentRegion);
     EXPECT_EQ(Tamber::Balance::GameManager::CurrentRegion->Provinces.front(),

@@ -209,6 +209,7 @@ TEST_F(AreaHandOver, TheBattleStartsOnTheGeneratedRegion) {
     const ProvincePtr attacked = target.Provinces[0];
 
     generator->GenerateLevel(attacked);
+    Frames(1);  // the battle begins as the frame's new objects wake
 
     SceneObject* object = scene().Find(LevelGenerator::c_regionName);
     ASSERT_NE(object, nullptr);
