@@ -4,10 +4,10 @@
 // second); the headless game aims at 1,000x or faster.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "ads/AdsSettings.h"
+#include "app/BuildInfo.h"
 #include "autoplay/Autoplay.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
@@ -34,7 +34,7 @@ std::unique_ptr<Engine> MakeGame() {
 
 void BM_AutoplayFromFirstRun(benchmark::State& state) {
     Log::SetEcho(false);
-    Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+    Resources::SetRoot(BuildInfo::DefaultAssetsDir());
     double gameSeconds = 0, wallSeconds = 0;
     int64_t battles = 0;
     for (auto _ : state) {

@@ -6,9 +6,9 @@
 // 16.6 ms frame of a 60 fps phone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
+#include "app/BuildInfo.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -56,7 +56,7 @@ void PopulateSave(Engine& engine, const std::string& playerCountry) {
 
 void BM_CampaignStart(benchmark::State& state, const char* playerCountry) {
     Log::SetEcho(false);
-    Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+    Resources::SetRoot(BuildInfo::DefaultAssetsDir());
     Engine engine;
     engine.Scenes().Register(RegionsScene::Name, RegionsScene::BuildIndex, RegionsScene::Build);
     PopulateSave(engine, playerCountry);

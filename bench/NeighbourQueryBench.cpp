@@ -4,10 +4,10 @@
 // map, built once per visit of the map as part of the campaign start.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -33,7 +33,7 @@ size_t Candidates(const Region& region) {
 struct WorldMap {
     WorldMap() {
         Log::SetEcho(false);
-        Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+        Resources::SetRoot(BuildInfo::DefaultAssetsDir());
         regions = WorldMapLoader::BuildRegions(engine.GetScene());
         for (const Ref<Region>& region : regions)
             for (size_t i = 0; i < region->Provinces.size(); ++i) {

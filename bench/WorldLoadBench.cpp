@@ -3,9 +3,9 @@
 // repairing every region's record from a save of a game well under way.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <vector>
 
+#include "app/BuildInfo.h"
 #include "platform/assets/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,7 +23,7 @@ constexpr const char* c_campaignStartAim = "part of the campaign start: aim 16.6
 
 void UseGameAssets() {
     Log::SetEcho(false);
-    Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() / "assets");
+    Resources::SetRoot(BuildInfo::DefaultAssetsDir());
 }
 
 // The campaign controller with the authored fractions and the whole map in its scene.
