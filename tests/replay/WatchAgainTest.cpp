@@ -125,20 +125,20 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, WatchAgainAfter, testing::Bool(),
 TEST_F(WatchAgain, TheToggleStepsBetweenTheSpeedsAndFourTimesPlaysFourFramesAFrame) {
     EndBattle(true);
     ASSERT_TRUE(Tap(ReplayViewer::c_watchButton));
-    EXPECT_EQ(Shown(ReplayViewer::c_speedButton)->text, "Speed 1x");
+    EXPECT_EQ(Shown(ReplayViewer::c_speedButton)->Label(), "Speed 1x");
     const int64_t start = Viewer().FramesPlayed();
     Frames(30);
     const int64_t atOne = Viewer().FramesPlayed() - start;
     EXPECT_NEAR(double(atOne), 30, 2);
 
     ASSERT_TRUE(Tap(ReplayViewer::c_speedButton));
-    EXPECT_EQ(Shown(ReplayViewer::c_speedButton)->text, "Speed 4x");
+    EXPECT_EQ(Shown(ReplayViewer::c_speedButton)->Label(), "Speed 4x");
     const int64_t fast = Viewer().FramesPlayed();
     Frames(30);
     EXPECT_NEAR(double(Viewer().FramesPlayed() - fast), 120, 8);
 
     ASSERT_TRUE(Tap(ReplayViewer::c_speedButton));
-    EXPECT_EQ(Shown(ReplayViewer::c_speedButton)->text, "Speed 1x");
+    EXPECT_EQ(Shown(ReplayViewer::c_speedButton)->Label(), "Speed 1x");
 }
 
 // The Back button or Escape, mid-replay: the end screen is back and goes on once, as before.
