@@ -96,7 +96,6 @@ void Engine::Tick(float deltaSeconds) {
     _time.deltaTime = dt * _time.timeScale;
     _time.time += _time.deltaTime;
 
-    const int64_t saveWritesBefore = _saves->FileWrites();
     _input->BeginFrame();
     _scene->RunStarts();
     FixedSteps();
@@ -106,24 +105,15 @@ void Engine::Tick(float deltaSeconds) {
     _scene->RunLateUpdate();
     if (onDraw) onDraw();
     _scene->RunDestroys();
-    const bool sceneChanging = _scenes.IsLoadPending();
     SafeCall([this] { _scenes.ProcessPending(); });
-    const bool sceneChanged = sceneChanging && !_scenes.IsLoadPending();
     OnEndOfFrame.Invoke();
     SafeCall([this] { _services->Update(_time.unscaledDeltaTime); });
-    SavePreferences(_saves->FileWrites() != saveWritesBefore, sceneChanged);
+    // A preference set in a frame is on disk when the frame ends (a phone may end the game at any
+    // moment); a store whose last write failed tries again at the end of every frame.
+    if (_prefs->IsDirty()) _prefs->Save();
     // A save file whose last write failed tries again at the end of every frame until it succeeds.
     _saves->Flush();
     _input->EndFrame();
-}
-
-// The preferences reach the disk at the game's fixed points, as a phone's preference store does:
-// with every write of the save file (so after a crash the two files tell the same story, the
-// save written first), when a scene gives way to the next, at quit and when the game asks. A
-// write that failed is tried again at the end of every frame until it succeeds.
-void Engine::SavePreferences(bool saveFileWritten, bool sceneChanged) {
-    if (!_prefs->IsDirty()) return;
-    if (saveFileWritten || sceneChanged || _prefs->Failing()) _prefs->Save();
 }
 
 void Engine::FixedSteps() {

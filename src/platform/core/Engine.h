@@ -94,7 +94,6 @@ public:
 
 private:
     void FixedSteps();
-    void SavePreferences(bool saveFileWritten, bool sceneChanged);
 
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;

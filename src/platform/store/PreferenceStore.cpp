@@ -88,10 +88,6 @@ bool PreferenceStore::Save() {
     return !_dirty || _impl->file.ReadOnly();
 }
 
-bool PreferenceStore::Failing() const {
-    return _impl->file.Failing();
-}
-
 std::string PreferenceStore::Problem() const {
     return _impl->file.Problem();
 }

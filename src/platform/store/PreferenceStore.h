@@ -1,6 +1,6 @@
 // The preference store: the player's small settings and counters (ints, floats and strings by
 // key) in preferences.json. Changes stay in memory until Save(), which the engine calls at the
-// end of a frame that wrote the save file or changed the scene, and on quit.
+// end of every frame that changed the store and on quit.
 #pragma once
 
 #include <filesystem>
@@ -39,8 +39,6 @@ public:
     // What the player is told on screen about this store's file, or empty.
     std::string Problem() const;
     bool IsDirty() const { return _dirty; }
-    // The last write failed; the next Save tries again.
-    bool Failing() const;
 
     // Every key with its plain value, for state dumps.
     nlohmann::json ToJson() const;

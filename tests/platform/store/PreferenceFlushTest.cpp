@@ -1,5 +1,5 @@
-// When the engine writes the preferences: with a write of the save file (the save first), at a
-// scene change and at quit, and not after every frame that set a value.
+// When the engine writes the preferences: at the end of every frame that set a value, whatever else
+// the frame did, and at quit.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,10 +34,9 @@ struct FlushCase {
 };
 
 const FlushCase kFlushCases[] = {
-    {"a value alone waits", [](Engine&) {}, false},
+    {"a value alone", [](Engine&) {}, true},
     {"with a save write", [](Engine& e) { e.Saves().SaveInt("Level", 3); }, true},
-    {"with a save key set to what it holds", [](Engine& e) { e.Saves().SaveInt("Kept", 1); },
-     false},
+    {"with a save key set to what it holds", [](Engine& e) { e.Saves().SaveInt("Kept", 1); }, true},
     {"at a scene change", [](Engine& e) { e.Scenes().LoadScene("Next"); }, true},
 };
 
@@ -61,7 +60,7 @@ protected:
 };
 }  // namespace
 
-TEST_P(PreferenceFlush, ReachesTheDiskAtTheGamesFixedPoints) {
+TEST_P(PreferenceFlush, ReachesTheDiskAsTheFrameEnds) {
     const auto& c = GetParam();
     {
         Scene::ConstructionScope scope(engine.GetScene());
@@ -73,7 +72,7 @@ TEST_P(PreferenceFlush, ReachesTheDiskAtTheGamesFixedPoints) {
     engine.Run(1);
     EXPECT_EQ(MoneyOnDisk(), c.written ? 250 : -1);
     EXPECT_TRUE(engine.Shutdown());
-    EXPECT_EQ(MoneyOnDisk(), 250) << "quit writes what waited";
+    EXPECT_EQ(MoneyOnDisk(), 250) << "quit keeps what was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, PreferenceFlush, testing::ValuesIn(kFlushCases),
