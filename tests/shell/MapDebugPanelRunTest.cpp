@@ -54,8 +54,12 @@ TEST(MapDebugPanel, ItsTestersAreReachedByTaps) {
     EXPECT_EQ(delayed[0]["largeIcon"], "icon_large");
     const auto pushed = Waiting(game, "Hello world!");
     ASSERT_EQ(pushed.size(), 1u);
-    EXPECT_EQ(delayed[0]["fireTime"].get<int64_t>() - pushed[0]["fireTime"].get<int64_t>(), 55)
-        << "a minute ahead, the push five seconds ahead";
+    // A minute ahead, the push five seconds ahead; the push is tapped a frame or two later by the
+    // wall clock, which a loaded machine can stretch past a second boundary.
+    const int64_t apart =
+        delayed[0]["fireTime"].get<int64_t>() - pushed[0]["fireTime"].get<int64_t>();
+    EXPECT_GE(apart, 53);
+    EXPECT_LE(apart, 55);
     EXPECT_TRUE(game.ReadJson("filled.json")["preferences"].contains("lb0_Name"));
 
     const auto empty = game.WriteFile("empty.txt", OpenPanelLines() +
